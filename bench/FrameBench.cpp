@@ -36,7 +36,7 @@ void BM_FrameWithObjects(benchmark::State& state) {
     for (auto _ : state) h.RunFrame(1.0 / 120.0);  // one frame, one fixed step
     state.SetItemsProcessed(state.iterations() * count);
     state.counters["frame_budget_fraction"] = benchmark::Counter(
-        120.0 * static_cast<double>(state.iterations()),
+        static_cast<double>(state.iterations()) / 120.0,  // inverted rate: seconds per frame x 120
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameWithObjects)->Arg(1000)->Unit(benchmark::kMicrosecond);
