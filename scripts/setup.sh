@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev nlohmann-json3-dev libfmt-dev libspdlog-dev libglm-dev
   libcli11-dev libutfcpp-dev libstb-dev
-  libsdl2-dev libsdl2-mixer-dev libimgui-dev libepoxy-dev libgl-dev libgl1-mesa-dri libegl-dev
+  libsdl2-dev libsdl2-mixer-dev libimgui-dev libepoxy-dev libgl-dev libgl1-mesa-dri libglx-mesa0 libegl-dev
   fonts-dejavu-core
   xvfb xauth valgrind
 )

@@ -1,0 +1,593 @@
+#include "app/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/media/Camera.h"
+#include "engine/media/Environment.h"
+#include "engine/media/InstancedMesh.h"
+#include "engine/media/Light.h"
+#include "engine/media/MeshRenderer.h"
+#include "engine/media/ParticleSystem.h"
+
+namespace app {
+namespace {
+
+// --- Shaders ---------------------------------------------------------------
+
+const char* kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+#ifdef INSTANCED
+layout(location = 4) in mat4 aModel;
+#else
+uniform mat4 uModel;
+#endif
+uniform mat4 uViewProj;
+uniform vec4 uUvTransform;  // tiling in xy, offset in zw
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+#ifdef INSTANCED
+    mat4 model = aModel;
+#else
+    mat4 model = uModel;
+#endif
+    vec4 world = model * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* kMeshFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec4 uColour;
+uniform int uLit;
+uniform float uAlphaCutoff;
+uniform vec3 uLightDir;    // where the light travels to
+uniform vec3 uLightColour;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientEquator;
+uniform vec3 uAmbientGround;
+uniform vec3 uCameraPos;
+uniform vec3 uFogColour;
+uniform vec2 uFogRange;
+out vec4 outColour;
+void main() {
+    vec4 base = texture(uTexture, vUv) * uColour;
+    if (base.a < uAlphaCutoff) discard;
+    vec3 colour = base.rgb;
+    if (uLit == 1) {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        vec3 toLight = -uLightDir;
+        float diffuse = max(dot(n, toLight), 0.0);
+        vec3 ambient = n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y)
+                                  : mix(uAmbientEquator, uAmbientGround, -n.y);
+        vec3 view = normalize(uCameraPos - vWorld);
+        float shine = diffuse > 0.0 ? pow(max(dot(n, normalize(view + toLight)), 0.0), 24.0) * 0.12 : 0.0;
+        colour = colour * (ambient + uLightColour * diffuse) + uLightColour * shine;
+    }
+    float fog = clamp((distance(vWorld, uCameraPos) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+    outColour = vec4(mix(colour, uFogColour, fog), base.a);
+}
+)";
+
+const char* kSpriteVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+uniform mat4 uViewProj;
+out vec3 vWorld;
+out vec2 vUv;
+out vec4 vColour;
+void main() {
+    vWorld = aPosition;
+    vUv = aUv;
+    vColour = aColour;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kSpriteFragment = R"(
+in vec3 vWorld;
+in vec2 vUv;
+in vec4 vColour;
+uniform sampler2D uTexture;
+uniform vec4 uColour;
+uniform vec3 uCameraPos;
+uniform vec3 uFogColour;
+uniform vec2 uFogRange;
+out vec4 outColour;
+void main() {
+    vec4 c = texture(uTexture, vUv) * uColour * vColour;
+    float fog = clamp((distance(vWorld, uCameraPos) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+    outColour = vec4(mix(c.rgb, uFogColour, fog), c.a);
+}
+)";
+
+const char* kSkyVertex = R"(
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vNdc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(
+in vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uCameraPos;
+uniform vec4 uTop;
+uniform vec4 uHorizon;
+uniform vec4 uGround;
+uniform float uExponent;
+uniform vec4 uTint;
+uniform vec3 uSunDir;     // towards the sun
+uniform vec3 uSunColour;
+uniform float uSunSize;   // radians
+out vec4 outColour;
+void main() {
+    vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - uCameraPos);
+    float y = clamp(dir.y, -1.0, 1.0);
+    vec4 c = y >= 0.0 ? mix(uHorizon, uTop, pow(y, uExponent)) : mix(uHorizon, uGround, pow(-y, uExponent));
+    vec3 colour = c.rgb * uTint.rgb;
+    if (uSunSize > 0.0) {
+        float angle = acos(clamp(dot(dir, uSunDir), -1.0, 1.0));
+        float disc = 1.0 - smoothstep(uSunSize * 0.85, uSunSize, angle);
+        float glow = exp(-angle / (uSunSize * 6.0)) * 0.35;
+        colour = mix(colour, uSunColour, clamp(disc + glow, 0.0, 1.0));
+    }
+    outColour = vec4(colour, 1.0);
+}
+)";
+
+void LoadMeshUniforms(const ShaderProgram& p, auto& u) {
+    u.model = p.Uniform("uModel");
+    u.viewProj = p.Uniform("uViewProj");
+    u.colour = p.Uniform("uColour");
+    u.uvTransform = p.Uniform("uUvTransform");
+    u.lit = p.Uniform("uLit");
+    u.alphaCutoff = p.Uniform("uAlphaCutoff");
+    u.lightDir = p.Uniform("uLightDir");
+    u.lightColour = p.Uniform("uLightColour");
+    u.ambientSky = p.Uniform("uAmbientSky");
+    u.ambientEquator = p.Uniform("uAmbientEquator");
+    u.ambientGround = p.Uniform("uAmbientGround");
+    u.cameraPos = p.Uniform("uCameraPos");
+    u.fogColour = p.Uniform("uFogColour");
+    u.fogRange = p.Uniform("uFogRange");
+    u.texture = p.Uniform("uTexture");
+}
+
+void SetVec3(GLint at, const engine::Vec3& v) { glUniform3f(at, v.x, v.y, v.z); }
+void SetVec4(GLint at, const engine::Vec4& v) { glUniform4f(at, v.x, v.y, v.z, v.w); }
+
+bool IsBlended(const engine::Material& m) {
+    return m.blend == engine::BlendMode::Transparent || m.blend == engine::BlendMode::Additive;
+}
+
+constexpr int kFramesPerSweep = 300;  // frames between frees of dead meshes and textures
+
+}  // namespace
+
+SceneRenderer::~SceneRenderer() { Destroy(); }
+
+bool SceneRenderer::Init() {
+    if (!litProgram.Build("lit", kMeshVertex, kMeshFragment) ||
+        !instancedProgram.Build("lit instanced", kMeshVertex, kMeshFragment, "#define INSTANCED") ||
+        !spriteProgram.Build("sprite", kSpriteVertex, kSpriteFragment) ||
+        !skyProgram.Build("sky", kSkyVertex, kSkyFragment)) {
+        return false;
+    }
+    LoadMeshUniforms(litProgram, litU);
+    LoadMeshUniforms(instancedProgram, instancedU);
+    spriteU.viewProj = spriteProgram.Uniform("uViewProj");
+    spriteU.colour = spriteProgram.Uniform("uColour");
+    spriteU.cameraPos = spriteProgram.Uniform("uCameraPos");
+    spriteU.fogColour = spriteProgram.Uniform("uFogColour");
+    spriteU.fogRange = spriteProgram.Uniform("uFogRange");
+    spriteU.texture = spriteProgram.Uniform("uTexture");
+    skyU.invViewProj = skyProgram.Uniform("uInvViewProj");
+    skyU.cameraPos = skyProgram.Uniform("uCameraPos");
+    skyU.top = skyProgram.Uniform("uTop");
+    skyU.horizon = skyProgram.Uniform("uHorizon");
+    skyU.ground = skyProgram.Uniform("uGround");
+    skyU.exponent = skyProgram.Uniform("uExponent");
+    skyU.tint = skyProgram.Uniform("uTint");
+    skyU.sunDir = skyProgram.Uniform("uSunDir");
+    skyU.sunColour = skyProgram.Uniform("uSunColour");
+    skyU.sunSize = skyProgram.Uniform("uSunSize");
+
+    glGenSamplers(4, &samplers[0][0]);
+    for (int clamp = 0; clamp < 2; ++clamp) {
+        for (int nearest = 0; nearest < 2; ++nearest) {
+            GLuint s = samplers[clamp][nearest];
+            const GLint wrap = clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+            glSamplerParameteri(s, GL_TEXTURE_WRAP_S, wrap);
+            glSamplerParameteri(s, GL_TEXTURE_WRAP_T, wrap);
+            glSamplerParameteri(s, GL_TEXTURE_MIN_FILTER,
+                                nearest ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+            glSamplerParameteri(s, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
+        }
+    }
+    const uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &whiteTexture);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+
+    glGenBuffers(1, &instanceBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(engine::Mat4) * engine::InstancedMesh::kMaxInstances,
+                 nullptr, GL_STREAM_DRAW);
+    cache.Init(instanceBuffer);
+
+    glGenVertexArrays(1, &spriteVao);
+    glGenBuffers(1, &spriteBuffer);
+    glBindVertexArray(spriteVao);
+    glBindBuffer(GL_ARRAY_BUFFER, spriteBuffer);
+    const GLsizei stride = sizeof(engine::LineVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(engine::LineVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(engine::LineVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(engine::LineVertex, colour)));
+    glBindVertexArray(0);
+    glGenVertexArrays(1, &emptyVao);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    ready = true;
+    return true;
+}
+
+void SceneRenderer::Destroy() {
+    if (!ready) return;
+    cache.Destroy();
+    glDeleteSamplers(4, &samplers[0][0]);
+    glDeleteTextures(1, &whiteTexture);
+    glDeleteBuffers(1, &instanceBuffer);
+    glDeleteBuffers(1, &spriteBuffer);
+    glDeleteVertexArrays(1, &spriteVao);
+    glDeleteVertexArrays(1, &emptyVao);
+    litProgram.Destroy();
+    instancedProgram.Destroy();
+    spriteProgram.Destroy();
+    skyProgram.Destroy();
+    ready = false;
+}
+
+const engine::Material& SceneRenderer::MaterialOf(const std::shared_ptr<engine::Material>& m,
+                                                  bool blended) {
+    static const engine::Material lit("Default");
+    static const engine::Material line = [] {
+        engine::Material l("Default Line");
+        l.shader = engine::MaterialShader::Unlit;
+        l.blend = engine::BlendMode::Transparent;
+        l.doubleSided = true;
+        return l;
+    }();
+    if (m) return *m;
+    return blended ? line : lit;
+}
+
+void SceneRenderer::BeginFrame(const engine::Camera& camera) {
+    frame.viewProj = camera.ViewProjectionMatrix();
+    const engine::Transform& t = camera.transform();
+    frame.eye = t.position();
+    frame.right = t.right();
+    frame.up = t.up();
+    frame.metresPerPixel =
+        2.0f *
+        std::tan(engine::Clamp(camera.fieldOfView, 0.01f, 179.0f) * engine::kDeg2Rad * 0.5f) /
+        camera.pixelSize().y;
+    if (const engine::Light* light = engine::Light::Main()) {
+        frame.lightDir = light->direction();
+        frame.lightColour = engine::Vec3(light->colour) * light->intensity;
+    } else {
+        frame.lightDir = engine::Vec3(0, -1, 0);
+        frame.lightColour = engine::Vec3(0.0f);
+    }
+    const engine::Environment* env = engine::Environment::Current();
+    if (env) {
+        frame.ambientSky = engine::Vec3(env->ambientSky);
+        frame.ambientEquator = engine::Vec3(env->ambientEquator);
+        frame.ambientGround = engine::Vec3(env->ambientGround);
+    } else {
+        frame.ambientSky = frame.ambientEquator = frame.ambientGround = engine::Vec3(0.5f);
+    }
+    if (env && env->fog) {
+        frame.fogColour = engine::Vec3(env->fogColour);
+        frame.fogRange = engine::Vec2(env->fogStart, std::max(env->fogEnd, env->fogStart + 0.01f));
+    } else {
+        frame.fogRange = engine::Vec2(1e9f, 2e9f);
+    }
+}
+
+void SceneRenderer::SetFrameUniforms(const MeshUniforms& u) {
+    glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(frame.viewProj));
+    SetVec3(u.lightDir, frame.lightDir);
+    SetVec3(u.lightColour, frame.lightColour);
+    SetVec3(u.ambientSky, frame.ambientSky);
+    SetVec3(u.ambientEquator, frame.ambientEquator);
+    SetVec3(u.ambientGround, frame.ambientGround);
+    SetVec3(u.cameraPos, frame.eye);
+    SetVec3(u.fogColour, frame.fogColour);
+    glUniform2f(u.fogRange, frame.fogRange.x, frame.fogRange.y);
+    glUniform1i(u.texture, 0);
+}
+
+void SceneRenderer::SetMaterialState(const engine::Material& m, bool forceBlend) {
+    if (m.doubleSided) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+    }
+    const bool additive = m.blend == engine::BlendMode::Additive;
+    if (additive || m.blend == engine::BlendMode::Transparent || forceBlend) {
+        glEnable(GL_BLEND);
+        if (additive) {
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        } else {
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                GL_ONE_MINUS_SRC_ALPHA);
+        }
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+}
+
+void SceneRenderer::BindTexture(const engine::Material& m) {
+    GLuint tex = m.mainTexture ? cache.Texture(m.mainTexture) : 0;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, tex ? tex : whiteTexture);
+    const bool clamp = m.EffectiveWrap() == engine::TextureWrap::Clamp;
+    const bool nearest = m.mainTexture && m.mainTexture->filter == engine::TextureFilter::Nearest;
+    glBindSampler(0, samplers[clamp ? 1 : 0][nearest ? 1 : 0]);
+}
+
+void SceneRenderer::DrawSky(const engine::Material& sky, const engine::Camera& camera) {
+    skyProgram.Use();
+    const engine::Mat4 inv = glm::inverse(frame.viewProj);
+    glUniformMatrix4fv(skyU.invViewProj, 1, GL_FALSE, glm::value_ptr(inv));
+    SetVec3(skyU.cameraPos, camera.transform().position());
+    SetVec4(skyU.top, sky.sky.top);
+    SetVec4(skyU.horizon, sky.sky.horizon);
+    SetVec4(skyU.ground, sky.sky.ground);
+    glUniform1f(skyU.exponent, sky.sky.exponent > 0.0f ? sky.sky.exponent : 1.0f);
+    SetVec4(skyU.tint, sky.colour);
+    SetVec3(skyU.sunDir, -frame.lightDir);
+    SetVec3(skyU.sunColour, sky.sky.sunColour);
+    glUniform1f(skyU.sunSize, engine::Light::Main() ? sky.sky.sunSize : 0.0f);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++calls;
+    glEnable(GL_DEPTH_TEST);
+}
+
+void SceneRenderer::DrawMeshRenderer(const engine::MeshRenderer& r) {
+    const GpuMesh* gpu = cache.Mesh(r.mesh);
+    if (!gpu) return;
+    const engine::Material& m = MaterialOf(r.sharedMaterial(), false);
+    SetMaterialState(m, false);
+    BindTexture(m);
+    const engine::Mat4 model = r.transform().LocalToWorldMatrix();
+    glUniformMatrix4fv(litU.model, 1, GL_FALSE, glm::value_ptr(model));
+    SetVec4(litU.colour, m.colour);
+    glUniform4f(litU.uvTransform, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
+                m.mainTextureOffset.y);
+    glUniform1i(litU.lit, m.shader == engine::MaterialShader::Lit ? 1 : 0);
+    glUniform1f(litU.alphaCutoff, m.blend == engine::BlendMode::Cutout ? m.alphaCutoff : -1.0f);
+    glBindVertexArray(gpu->vao);
+    glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+    ++calls;
+}
+
+void SceneRenderer::DrawInstanced(const engine::InstancedMesh& r) {
+    if (r.instanceCount() == 0) return;
+    const GpuMesh* gpu = cache.Mesh(r.mesh);
+    if (!gpu) return;
+    const engine::Material& m = MaterialOf(r.sharedMaterial(), false);
+    SetMaterialState(m, false);
+    BindTexture(m);
+    SetVec4(instancedU.colour, m.colour);
+    glUniform4f(instancedU.uvTransform, m.mainTextureScale.x, m.mainTextureScale.y,
+                m.mainTextureOffset.x, m.mainTextureOffset.y);
+    glUniform1i(instancedU.lit, m.shader == engine::MaterialShader::Lit ? 1 : 0);
+    glUniform1f(instancedU.alphaCutoff,
+                m.blend == engine::BlendMode::Cutout ? m.alphaCutoff : -1.0f);
+    const auto matrices = r.matrices();
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(engine::Mat4) * engine::InstancedMesh::kMaxInstances,
+                 nullptr,
+                 GL_STREAM_DRAW);  // a fresh store: no wait on the last draw's
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(matrices.size_bytes()),
+                    matrices.data());
+    glBindVertexArray(gpu->vao);
+    glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(matrices.size()));
+    ++calls;
+}
+
+void SceneRenderer::DrawSprites(const engine::Material& m, GLenum mode) {
+    if (sprites.empty()) return;
+    glBindVertexArray(spriteVao);
+    glBindBuffer(GL_ARRAY_BUFFER, spriteBuffer);
+    if (sprites.size() > spriteCapacity) {
+        spriteCapacity = std::max(sprites.size(), spriteCapacity * 2);
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(spriteCapacity * sizeof(engine::LineVertex)), nullptr,
+                     GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0,
+                    static_cast<GLsizeiptr>(sprites.size() * sizeof(engine::LineVertex)),
+                    sprites.data());
+    SetMaterialState(m, true);
+    glDisable(GL_CULL_FACE);
+    BindTexture(m);
+    SetVec4(spriteU.colour, m.colour);
+    glDrawArrays(mode, 0, static_cast<GLsizei>(sprites.size()));
+    ++calls;
+}
+
+void SceneRenderer::DrawLine(const engine::LineRenderer& r) {
+    r.BuildStrip(frame.eye, sprites);
+    // A strip thinner than a pixel breaks into dashes; it is drawn a pixel
+    // wide instead and fainter by as much, which looks the same from afar.
+    for (size_t i = 0; i + 1 < sprites.size(); i += 2) {
+        engine::LineVertex& a = sprites[i];
+        engine::LineVertex& b = sprites[i + 1];
+        const engine::Vec3 mid = (a.position + b.position) * 0.5f;
+        const float width = engine::Distance(a.position, b.position);
+        const float pixel = engine::Distance(mid, frame.eye) * frame.metresPerPixel;
+        if (width >= pixel || width <= 0.0f) continue;
+        const engine::Vec3 half = (b.position - mid) * (pixel / width);
+        a.position = mid - half;
+        b.position = mid + half;
+        a.colour.w *= width / pixel;
+        b.colour.w *= width / pixel;
+    }
+    DrawSprites(MaterialOf(r.sharedMaterial(), true), GL_TRIANGLE_STRIP);
+}
+
+void SceneRenderer::DrawParticles(const engine::ParticleSystem& p) {
+    sprites.clear();
+    for (const engine::Particle& particle : p.particles()) {
+        const engine::Vec3 centre = p.WorldPositionOf(particle);
+        const float half = p.SizeOf(particle) * 0.5f;
+        const engine::Vec4 colour = p.ColourOf(particle);
+        const float a = particle.rotation * engine::kDeg2Rad;
+        const engine::Vec3 r = (frame.right * std::cos(a) + frame.up * std::sin(a)) * half;
+        const engine::Vec3 u = (frame.up * std::cos(a) - frame.right * std::sin(a)) * half;
+        const engine::LineVertex bl{centre - r - u, {0, 0}, colour},
+            br{centre + r - u, {1, 0}, colour}, tr{centre + r + u, {1, 1}, colour},
+            tl{centre - r + u, {0, 1}, colour};
+        sprites.insert(sprites.end(), {bl, tl, tr, bl, tr, br});
+    }
+    DrawSprites(MaterialOf(p.sharedMaterial(), true), GL_TRIANGLES);
+}
+
+void SceneRenderer::Draw(engine::Vec2 drawable) {
+    calls = 0;
+    if (!ready) return;
+    glViewport(0, 0, static_cast<GLsizei>(drawable.x), static_cast<GLsizei>(drawable.y));
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);  // the engine winds front faces clockwise
+    glCullFace(GL_BACK);
+
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) {
+        glClearColor(0.08f, 0.08f, 0.1f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    const engine::Vec4 bg = camera->backgroundColour;
+    glClearColor(bg.x, bg.y, bg.z, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    BeginFrame(*camera);
+
+    const engine::Environment* env = engine::Environment::Current();
+    if (camera->clearFlags == engine::CameraClear::Sky && env && env->skyMaterial &&
+        env->skyMaterial->shader == engine::MaterialShader::Sky) {
+        DrawSky(*env->skyMaterial, *camera);
+    }
+
+    blended.clear();
+    litProgram.Use();
+    SetFrameUniforms(litU);
+    for (const engine::MeshRenderer* r : engine::MeshRenderer::Enabled()) {
+        if (!r->mesh) continue;
+        if (IsBlended(MaterialOf(r->sharedMaterial(), false))) {
+            blended.push_back(
+                {engine::Distance(r->transform().position(), frame.eye), Kind::Mesh, r});
+            continue;
+        }
+        DrawMeshRenderer(*r);
+    }
+    if (!engine::InstancedMesh::Enabled().empty()) {
+        instancedProgram.Use();
+        SetFrameUniforms(instancedU);
+        for (const engine::InstancedMesh* r : engine::InstancedMesh::Enabled()) DrawInstanced(*r);
+    }
+    for (const engine::LineRenderer* r : engine::LineRenderer::Enabled()) {
+        if (r->positionCount() < 2) continue;
+        const engine::Vec3 mid = r->WorldPosition(r->positionCount() / 2);
+        blended.push_back({engine::Distance(mid, frame.eye), Kind::Line, r});
+    }
+    for (const engine::ParticleSystem* p : engine::ParticleSystem::Enabled()) {
+        if (p->particleCount() == 0) continue;
+        blended.push_back(
+            {engine::Distance(p->transform().position(), frame.eye), Kind::Particles, p});
+    }
+    std::sort(blended.begin(), blended.end(),
+              [](const Blended& a, const Blended& b) { return a.distance > b.distance; });
+
+    GLuint current = 0;
+    for (const Blended& b : blended) {
+        const ShaderProgram& want = b.kind == Kind::Mesh ? litProgram : spriteProgram;
+        if (want.id() != current) {
+            want.Use();
+            current = want.id();
+            if (b.kind == Kind::Mesh) {
+                SetFrameUniforms(litU);
+            } else {
+                glUniformMatrix4fv(spriteU.viewProj, 1, GL_FALSE, glm::value_ptr(frame.viewProj));
+                SetVec3(spriteU.cameraPos, frame.eye);
+                SetVec3(spriteU.fogColour, frame.fogColour);
+                glUniform2f(spriteU.fogRange, frame.fogRange.x, frame.fogRange.y);
+                glUniform1i(spriteU.texture, 0);
+            }
+        }
+        switch (b.kind) {
+            case Kind::Mesh:
+                DrawMeshRenderer(*static_cast<const engine::MeshRenderer*>(b.item));
+                break;
+            case Kind::Line:
+                DrawLine(*static_cast<const engine::LineRenderer*>(b.item));
+                break;
+            case Kind::Particles:
+                DrawParticles(*static_cast<const engine::ParticleSystem*>(b.item));
+                break;
+        }
+    }
+
+    glBindVertexArray(0);
+    glBindSampler(0, 0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);  // ImGui draws after us with the usual winding
+    if (++framesSinceSweep >= kFramesPerSweep) {
+        framesSinceSweep = 0;
+        cache.Sweep();
+    }
+}
+
+}  // namespace app

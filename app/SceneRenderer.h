@@ -1,0 +1,108 @@
+#pragma once
+// Draws the running scene from the main camera into the current OpenGL
+// framebuffer: the environment's gradient sky behind everything, then the
+// opaque and cut-out mesh renderers and instanced meshes with the main
+// directional light, hemisphere ambient light and fog, then the blended
+// things far to near: transparent meshes, camera-facing line strips and
+// particle billboards. The world is left-handed; the camera's projection
+// turns its forward into OpenGL's depth, and front faces are the clockwise
+// ones. Nothing is allocated per frame once the scratch buffers have grown.
+#include <epoxy/gl.h>
+
+#include <vector>
+
+#include "app/GpuCache.h"
+#include "app/ShaderProgram.h"
+#include "engine/core/Math.h"
+#include "engine/media/LineRenderer.h"
+#include "engine/media/Material.h"
+
+namespace engine {
+class Camera;
+class InstancedMesh;
+class MeshRenderer;
+class ParticleSystem;
+}  // namespace engine
+
+namespace app {
+
+class SceneRenderer {
+public:
+    SceneRenderer() = default;
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // False (logged) when a shader does not build.
+    bool Init();
+    void Destroy();
+    // drawable: framebuffer pixels.
+    void Draw(engine::Vec2 drawable);
+    int drawCalls() const { return calls; }
+
+private:
+    struct MeshUniforms {
+        GLint model = -1, viewProj = -1, colour = -1, uvTransform = -1, lit = -1, alphaCutoff = -1;
+        GLint lightDir = -1, lightColour = -1, ambientSky = -1, ambientEquator = -1,
+              ambientGround = -1;
+        GLint cameraPos = -1, fogColour = -1, fogRange = -1, texture = -1;
+    };
+    struct SpriteUniforms {
+        GLint viewProj = -1, colour = -1, cameraPos = -1, fogColour = -1, fogRange = -1,
+              texture = -1;
+    };
+    struct SkyUniforms {
+        GLint invViewProj = -1, cameraPos = -1, top = -1, horizon = -1, ground = -1, exponent = -1;
+        GLint tint = -1, sunDir = -1, sunColour = -1, sunSize = -1;
+    };
+    enum class Kind { Mesh, Line, Particles };
+    struct Blended {
+        float distance;  // metres from the camera, for sorting far to near
+        Kind kind;
+        const void* item;
+    };
+    struct Frame {
+        engine::Mat4 viewProj{1.0f};
+        engine::Vec3 eye{0.0f};
+        engine::Vec3 right{1, 0, 0}, up{0, 1, 0};  // the camera's, for billboards
+        engine::Vec3 lightDir{0, -1, 0};
+        engine::Vec3 lightColour{0.0f};
+        engine::Vec3 ambientSky{0.5f}, ambientEquator{0.5f}, ambientGround{0.5f};
+        engine::Vec3 fogColour{0.0f};
+        engine::Vec2 fogRange{1e9f, 2e9f};  // metres: start, end
+        float metresPerPixel = 0.001f;      // across one pixel, one metre in front of the camera
+    };
+
+    ShaderProgram litProgram, instancedProgram, spriteProgram, skyProgram;
+    MeshUniforms litU, instancedU;
+    SpriteUniforms spriteU;
+    SkyUniforms skyU;
+    GpuCache cache;
+    GLuint samplers[2][2] = {};  // [clamp][nearest]
+    GLuint whiteTexture = 0;
+    GLuint instanceBuffer = 0;
+    GLuint spriteVao = 0, spriteBuffer = 0;
+    size_t spriteCapacity = 0;  // vertices the sprite buffer holds
+    GLuint emptyVao = 0;
+    std::vector<engine::LineVertex> sprites;
+    std::vector<Blended> blended;
+    Frame frame;
+    int calls = 0;
+    int framesSinceSweep = 0;
+    bool ready = false;
+
+    void BeginFrame(const engine::Camera& camera);
+    void DrawSky(const engine::Material& sky, const engine::Camera& camera);
+    void SetFrameUniforms(const MeshUniforms& u);
+    void SetMaterialState(const engine::Material& m, bool forceBlend);
+    void BindTexture(const engine::Material& m);
+    void DrawMeshRenderer(const engine::MeshRenderer& r);
+    void DrawInstanced(const engine::InstancedMesh& r);
+    void DrawLine(const engine::LineRenderer& r);
+    void DrawParticles(const engine::ParticleSystem& p);
+    void DrawSprites(const engine::Material& m, GLenum mode);
+    static const engine::Material& MaterialOf(const std::shared_ptr<engine::Material>& m,
+                                              bool blended);
+};
+
+}  // namespace app

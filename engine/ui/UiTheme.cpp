@@ -1,0 +1,10 @@
+#include "engine/ui/UiTheme.h"
+
+namespace engine {
+
+UiTheme& UiTheme::Default() {
+    static UiTheme theme;
+    return theme;
+}
+
+}  // namespace engine

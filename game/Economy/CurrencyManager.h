@@ -1,0 +1,42 @@
+#pragma once
+// The wallet of the main menu: coins and diamonds, kept only in the
+// preference store ("PlayerCoins", "PlayerDiamonds"). Every read goes to the
+// store and every change is written and saved at once; two optional labels
+// show the balances. One per scene: a second wallet removes its own object
+// when it is created. Creation and start callbacks.
+#include "engine/core/Component.h"
+#include "engine/ui/Label.h"
+
+namespace game {
+
+class CurrencyManager : public engine::Component {
+public:
+    static constexpr const char* COIN_KEY = "PlayerCoins";
+    static constexpr const char* DIAMOND_KEY = "PlayerDiamonds";
+    // The wallet of the current scene (empty once its object is gone).
+    static inline engine::Ref<CurrencyManager> Instance;
+
+    engine::Ref<engine::Label> coinText;     // optional
+    engine::Ref<engine::Label> diamondText;  // optional
+
+    int GetCoins() const;
+    int GetDiamonds() const;
+    void AddCoins(int amount);
+    void AddDiamonds(int amount);
+    bool TrySpendCoins(int amount);
+    bool TrySpendDiamonds(int amount);
+    void UpdateUI();
+
+    // The same read, add, write and save, for the match's end panels, which
+    // have no wallet of their own.
+    static void AddToStoredBalance(const char* key, int amount);
+
+private:
+    bool TrySpend(const char* key, int amount);
+
+    // Lifecycle
+    void OnCreate() override;
+    void OnStart() override;
+};
+
+}  // namespace game

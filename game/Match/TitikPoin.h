@@ -1,0 +1,20 @@
+#pragma once
+// The tutorial's single target point: when the player's kite (collider
+// tagged "Player") flies into its trigger volume it tells the tutorial and
+// removes itself. Trigger callback.
+#include "engine/core/Component.h"
+
+namespace game {
+
+class TutorialUIManager;
+
+class TitikPoin : public engine::Component {
+public:
+    engine::Ref<TutorialUIManager> tutor;
+
+private:
+    // Lifecycle
+    void OnTriggerEnter(engine::Collider& other) override;
+};
+
+}  // namespace game

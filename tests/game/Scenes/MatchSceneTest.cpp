@@ -1,0 +1,116 @@
+#include "game/Scenes/MatchScene.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/media/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "game/LayanganAI/LayanganAIMovement.h"
+#include "game/LayanganPlayer/LayanganController.h"
+#include "game/Menu/SimpleMapMenu.h"
+#include "game/Scenes/GameScenes.h"
+#include "tests/support/SceneHarness.h"
+
+namespace engine::test {
+namespace {
+
+using game::LayanganController;
+
+class MatchSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game::SimpleMapMenu::ResetConfiguration();
+        Input::Get().Reset();
+        Input::Get().SetScreenSize({1280.0f, 720.0f});
+        game::RegisterGameScenes(h.world(), std::filesystem::path(LAYANGAN_SOURCE_DIR) / "content");
+        h.world().LoadScene(1);
+        Frame();
+        kite = h.scene().FindFirst<LayanganController>();
+        ASSERT_NE(kite, nullptr);
+    }
+    void TearDown() override {
+        Input::Get().Reset();
+        game::SimpleMapMenu::ResetConfiguration();
+    }
+    void Frame(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            Input::Get().BeginFrame();
+            h.RunFrame();
+        }
+    }
+    Vec2 CentreOf(const char* name) {
+        Object* o = h.scene().FindObject(name);
+        EXPECT_NE(o, nullptr) << name;
+        auto r = o->GetComponent<RectTransform>()->ScreenRect();
+        return r.center();
+    }
+    SceneHarness h;
+    LayanganController* kite = nullptr;
+};
+
+TEST_F(MatchSceneTest, TheMatchHasThePlayersKiteTwoOpponentsAndTheHud) {
+    EXPECT_EQ(h.scene().buildIndex(), 1);
+    EXPECT_EQ(h.scene().FindAll<game::LayanganAIMovement>().size(), 2u);
+    for (const char* name : {"ButtonTarik", "ButtonUlur", "ButtonPutar", "HealthText", "DistanceText"}) {
+        EXPECT_NE(h.scene().FindObject(name), nullptr) << name;
+    }
+    EXPECT_TRUE(kite->isIntro);
+    Frame(200);
+    EXPECT_FALSE(kite->isIntro);
+    EXPECT_EQ(kite->healthText->text, "100 / 100");
+    EXPECT_EQ(kite->distanceText->text.rfind("Distance: ", 0), 0u);
+}
+
+TEST_F(MatchSceneTest, HoldingTheButtonsFliesTheKite) {
+    Frame(200);
+    Vec2 pull = CentreOf("ButtonTarik");
+    Input::Get().BeginFrame();
+    Input::Get().PointerPress(pull);
+    h.RunFrame();
+    EXPECT_EQ(kite->GetCurrentModeName(), "Tarik");
+    float before = kite->kecepatan.distance;
+    Frame(60);
+    EXPECT_LT(kite->kecepatan.distance, before);
+    Input::Get().BeginFrame();
+    Input::Get().PointerRelease(pull + Vec2(300.0f, 0.0f));  // released off the button
+    h.RunFrame();
+    EXPECT_EQ(kite->GetCurrentModeName(), "Idle");
+
+    Vec2 spin = CentreOf("ButtonPutar");
+    Input::Get().BeginFrame();
+    Input::Get().PointerPress(spin);
+    h.RunFrame();
+    EXPECT_EQ(kite->GetCurrentModeName(), "Putar");
+    Input::Get().BeginFrame();
+    Input::Get().PointerRelease(spin);
+    h.RunFrame();
+    EXPECT_EQ(kite->GetCurrentModeName(), "Idle");
+}
+
+TEST_F(MatchSceneTest, NoticeComesUpAndGoesAway) {
+    Frame(200);
+    kite->kecepatan.distance = kite->kecepatan.minDistance;
+    kite->SetModeTarik();
+    Frame(30);
+    Object* notice = h.scene().FindObject("NotifPanel");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_GT(notice->transform().localScale().x, 0.5f);
+    EXPECT_EQ(kite->notifText->text, "Back off! Reel out");
+    kite->SetModeIdle("TARIK");
+    Frame(300);
+    EXPECT_LT(notice->transform().localScale().x, 0.1f);
+}
+
+TEST_F(MatchSceneTest, ScenesSwitchBackAndForthWithoutLeaks) {
+    size_t live = Handled::LiveCount();
+    for (int i = 0; i < 3; ++i) {
+        h.world().LoadScene(0);
+        Frame(3);
+        h.world().LoadScene(1);
+        Frame(3);
+    }
+    EXPECT_NEAR(static_cast<double>(Handled::LiveCount()), static_cast<double>(live), 4.0);
+}
+
+}  // namespace
+}  // namespace engine::test

@@ -1,0 +1,64 @@
+#include "tests/support/MatchRig.h"
+
+#include "engine/core/Random.h"
+#include "game/LayanganAI/LayanganAIDecisionMaker.h"
+#include "game/Menu/SimpleMapMenu.h"
+
+namespace engine::test {
+
+MatchRig::MatchRig(SceneHarness& harness) : h(harness) {
+    game::SimpleMapMenu::ResetConfiguration();
+    game::LayanganController::isPaused = false;
+    game::LayanganAIMovement::isPausedAI = false;
+    engine::Random::Seed(7);
+    h.Build([&] {
+        Object& cam = h.Create("Main Camera");
+        cam.SetTag("MainCamera");
+        cam.transform().SetPosition({0.0f, 3.0f, -8.0f});
+        camera = &cam.AddComponent<engine::Camera>();
+    });
+}
+
+MatchRig::~MatchRig() {
+    game::SimpleMapMenu::ResetConfiguration();
+    game::LayanganController::isPaused = false;
+    game::LayanganAIMovement::isPausedAI = false;
+}
+
+game::KiteRigParts& MatchRig::AddPlayer(engine::Vec3 flyerPosition, float yaw) {
+    h.Build([&] { player = game::BuildPlayerKite(h.scene(), tuning, flyerPosition, yaw); });
+    return player;
+}
+
+game::LayanganAIMovement& MatchRig::AddAI(engine::Vec3 flyerPosition, float yaw, bool launch,
+                                         bool pilot) {
+    game::LayanganAIMovement* movement = nullptr;
+    h.Build([&] {
+        Object& root = h.scene().Instantiate(game::AIKiteTemplate(tuning, {0.2f, 0.5f, 0.9f, 1.0f}),
+                                             flyerPosition, engine::EulerToQuat({0.0f, yaw, 0.0f}));
+        movement = root.GetComponentInChildren<game::LayanganAIMovement>(true);
+        if (!pilot) movement->GetComponent<game::LayanganAIDecisionMaker>()->SetEnabled(false);
+        if (!launch) {
+            movement->isIntro = false;
+            // Up and out in front, as after a launch.
+            Vec3 dir = engine::Normalized(root.transform().forward() + Vec3(0.0f, 0.8f, 0.0f));
+            movement->transform().SetPosition(flyerPosition + dir * tuning.ai.kecepatan.distance);
+        }
+    });
+    ais.push_back(movement);
+    return *movement;
+}
+
+void MatchRig::FinishIntros() {
+    h.RunUntil([&] {
+        if (auto* c = player.kite ? player.kite->GetComponent<game::LayanganController>() : nullptr) {
+            if (c->isIntro) return false;
+        }
+        for (auto& ai : ais) {
+            if (ai && ai->isIntro) return false;
+        }
+        return true;
+    }, 1200);
+}
+
+}  // namespace engine::test
