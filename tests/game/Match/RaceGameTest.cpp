@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/media/Collider.h"
 #include "game/Match/TitikPoinGame.h"
 #include "game/Menu/SimpleMapMenu.h"
@@ -27,7 +28,10 @@ Template PointTemplate() {
 
 class RaceGameTest : public ::testing::Test {
 protected:
-    void SetUp() override { SimpleMapMenu::ResetConfiguration(); }
+    void SetUp() override {
+        SimpleMapMenu::ResetConfiguration();
+        Random::Seed(5);
+    }
     void TearDown() override { SimpleMapMenu::ResetConfiguration(); }
 
     RaceGame& Build(Vec3 lo, Vec3 hi, int total = 10) {
@@ -79,7 +83,8 @@ TEST_F(RaceGameTest, StoryCountReplacesTheAuthoredOne) {
 
 TEST_F(RaceGameTest, ReachingEveryPointCompletesTheLevel) {
     SimpleMapMenu::TargetTitikStory = 3;
-    RaceGame& g = Build({-5, 30, 20}, {5, 40, 60});
+    // A wide box, so that no point comes up where the kite still is.
+    RaceGame& g = Build({-200, 30, 20}, {200, 90, 260});
     LogCapture log;
     for (int i = 0; i < 3; ++i) Reach();
     EXPECT_EQ(g.titikSekarang, 3);
