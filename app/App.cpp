@@ -13,11 +13,15 @@
 #include "app/SceneRenderer.h"
 #include "app/Screenshot.h"
 #include "app/SdlInput.h"
+#include "app/SdlVibrator.h"
 #include "app/UiRenderer.h"
 #include "app/Window.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/services/AppControl.h"
+#include "engine/services/UrlOpener.h"
+#include "engine/services/Vibrator.h"
 #include "engine/store/PreferenceStore.h"
 #include "app/UiDemoScene.h"
 #include "game/Scenes/GameScenes.h"
@@ -65,6 +69,9 @@ int App::Run() {
         return 2;
     }
     engine::PreferenceStore::Open(options.dataDir / engine::PreferenceStore::kFileName);
+    engine::Vibrator::Install(std::make_unique<SdlVibrator>());
+    engine::UrlOpener::Install(std::make_unique<engine::DesktopUrlOpener>());
+    engine::AppControl::Reset();
     rt->storeOpen = true;
     if (options.seed) engine::Random::Seed(*options.seed);
     world.clock().SetTargetFrameRate(kTargetFrameRate);
@@ -144,6 +151,7 @@ void App::Loop() {
         }
         p.drawn = false;
         world.Step(dt);
+        if (engine::AppControl::QuitRequested()) running = false;  // the menu's Quit
         if (!p.drawn) DrawFrame();
         p.audio.Update();
         ++p.frames;
@@ -164,6 +172,8 @@ void App::Stop() {
     Runtime& p = *rt;
     // The scene goes first: its components may still write preferences.
     p.world.reset();
+    engine::UrlOpener::Install(nullptr);
+    engine::Vibrator::Install(nullptr);  // lets go of the controller before SDL goes
     p.audio.Close();
     if (p.imguiRenderer) ImGui_ImplOpenGL3_Shutdown();
     if (p.imguiPlatform) ImGui_ImplSDL2_Shutdown();

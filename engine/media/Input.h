@@ -38,6 +38,8 @@ public:
     int touchCount() const { return static_cast<int>(touches.size()); }
     const Touch& GetTouch(int index) const;           // a resting touch when out of range
     const std::vector<Touch>& Touches() const { return touches; }
+    // The finger driving the primary pointer, or -1 (the mouse, or no touch).
+    int primaryTouchId() const { return primaryFinger; }
 
     bool GetKeyDown(std::string_view key) const;      // pressed this frame
     bool GetKey(std::string_view key) const;          // held

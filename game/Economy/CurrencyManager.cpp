@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/Log.h"
 #include "engine/core/TextFormat.h"
 #include "engine/store/PreferenceStore.h"
 
@@ -18,33 +19,44 @@ void CurrencyManager::OnCreate() {
         return;
     }
     Instance = this;
+    registered = true;
 }
 
-void CurrencyManager::OnStart() { UpdateUI(); }
+void CurrencyManager::OnStart() {
+    if (registered) UpdateUI();
+}
 
 int CurrencyManager::GetCoins() const { return Store().GetInt(COIN_KEY, 0); }
 int CurrencyManager::GetDiamonds() const { return Store().GetInt(DIAMOND_KEY, 0); }
 
-void CurrencyManager::AddToStoredBalance(const char* key, int amount) {
+bool CurrencyManager::AddToStoredBalance(const char* key, int amount) {
+    if (amount < 0) {
+        engine::Log::Error("{}: refused to add a negative amount ({})", key, amount);
+        return false;
+    }
     engine::PreferenceStore& store = Store();
     // A balance never wraps round: it stops at the largest storable value.
     long long sum = static_cast<long long>(store.GetInt(key, 0)) + amount;
     sum = std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     store.SetInt(key, static_cast<int>(sum));
     store.Save();
+    return true;
 }
 
 void CurrencyManager::AddCoins(int amount) {
-    AddToStoredBalance(COIN_KEY, amount);
-    UpdateUI();
+    if (AddToStoredBalance(COIN_KEY, amount)) UpdateUI();
 }
 
 void CurrencyManager::AddDiamonds(int amount) {
-    AddToStoredBalance(DIAMOND_KEY, amount);
-    UpdateUI();
+    if (AddToStoredBalance(DIAMOND_KEY, amount)) UpdateUI();
 }
 
 bool CurrencyManager::TrySpend(const char* key, int amount) {
+    if (amount < 0) {
+        // Spending a negative amount would pay out.
+        engine::Log::Error("{}: refused to spend a negative amount ({})", key, amount);
+        return false;
+    }
     engine::PreferenceStore& store = Store();
     int balance = store.GetInt(key, 0);
     if (balance < amount) return false;

@@ -3,7 +3,9 @@
 // preference store ("PlayerCoins", "PlayerDiamonds"). Every read goes to the
 // store and every change is written and saved at once; two optional labels
 // show the balances. One per scene: a second wallet removes its own object
-// when it is created. Creation and start callbacks.
+// when it is created. Creation and start callbacks. Amounts are never
+// negative (refused and logged) and a balance stops at the largest 32-bit
+// value instead of wrapping round.
 #include "engine/core/Component.h"
 #include "engine/ui/Label.h"
 
@@ -28,10 +30,13 @@ public:
     void UpdateUI();
 
     // The same read, add, write and save, for the match's end panels, which
-    // have no wallet of their own.
-    static void AddToStoredBalance(const char* key, int amount);
+    // have no wallet of their own. Saturates; false (logged, nothing
+    // written) for a negative amount.
+    static bool AddToStoredBalance(const char* key, int amount);
 
 private:
+    bool registered = false;  // this wallet is the scene's Instance
+
     bool TrySpend(const char* key, int amount);
 
     // Lifecycle

@@ -25,6 +25,33 @@ float StepAngle(float a, float b, float s) {
 float EaseValue(float v, float w, float t) { return v + (w - v) * engine::Clamp01(t); }
 }  // namespace
 
+float KiteFlight::ClampLength(float length) const {
+    // Until the skins are applied the longest string can read below the
+    // shortest: then the shortest wins, whatever the order of the bounds.
+    float lo = kecepatan.minDistance;
+    float hi = std::max(kecepatan.maxDistance, lo);
+    return length < lo ? lo : (length > hi ? hi : length);
+}
+
+void KiteFlight::CheckTuning() {
+    if (kecepatan.maxDistance < kecepatan.minDistance) {
+        engine::Log::Warning("Kite '{}': longest string {} is below the shortest {}; the shortest holds",
+                             object().name(), kecepatan.maxDistance, kecepatan.minDistance);
+    }
+    if (!(idle.balikKepalaWaktu > 0.0f)) {
+        engine::Log::Warning("Kite '{}': roll smoothing time {} is not above 0; using 0.05 s",
+                             object().name(), idle.balikKepalaWaktu);
+        idle.balikKepalaWaktu = 0.05f;
+    }
+    if (!(healDuration > 0.0f)) {
+        engine::Log::Warning("Kite '{}': regeneration time {} is not above 0; using 2 s", object().name(),
+                             healDuration);
+        healDuration = 2.0f;
+    }
+    if (pilihanPutarSpeeds.empty()) pilihanPutarSpeeds = {350.0f, 400.0f, 450.0f};
+    if (pilihanIdlePutarSpeeds.empty()) pilihanIdlePutarSpeeds = {300.0f, 320.0f, 340.0f};
+}
+
 void KiteFlight::MoveAlongUp(float amount) {
     engine::Transform& t = transform();
     t.SetPosition(t.position() + t.up() * amount);
@@ -63,8 +90,7 @@ void KiteFlight::HandleTarik(Vec3 euler) {
                      : 0.0f;
     float s = std::sin(tarikLiukTimer) * efekTarik.liukAmplitudeMax * fade;
     MoveAlongRight(s * dt);
-    kecepatan.distance = engine::Clamp(kecepatan.distance - kecepatan.tarikSpeed * dt,
-                                       kecepatan.minDistance, kecepatan.maxDistance);
+    kecepatan.distance = ClampLength(kecepatan.distance - kecepatan.tarikSpeed * dt);
     if (!isPutus) {
         Vec3 now = transform().eulerAngles();
         float rate = style.tarikYawRate * dt;
@@ -84,8 +110,7 @@ void KiteFlight::HandleUlur(Vec3 euler) {
     const float dt = time().deltaTime;
     if (kecepatan.distance < kecepatan.maxDistance) {
         ulurTimer += dt;
-        kecepatan.distance = engine::Clamp(kecepatan.distance + kecepatan.ulurSpeed * dt,
-                                           kecepatan.minDistance, kecepatan.maxDistance);
+        kecepatan.distance = ClampLength(kecepatan.distance + kecepatan.ulurSpeed * dt);
         MoveAlongUp(-kecepatan.turunUlurSpeed * dt);
         float m = efekUlur.liukAmplitude * std::sin(ulurTimer * efekUlur.liukSpeed);
         MoveAlongRight(m * dt);
@@ -275,7 +300,9 @@ void KiteFlight::HandlePutusFall() {
 
 // --- Health ------------------------------------------------------------------
 
-void KiteFlight::SetHealth(float value) { currentHealth = engine::Clamp(value, 0.0f, maxHealth); }
+void KiteFlight::SetHealth(float value) {
+    if (std::isfinite(value)) currentHealth = engine::Clamp(value, 0.0f, maxHealth);
+}
 
 void KiteFlight::StopHealing() {
     if (healCoroutine) {
@@ -322,6 +349,7 @@ engine::Routine KiteFlight::HealDamageOverTime(float healAmount, float duration)
     float healRate = duration > 0.0f ? healAmount / duration : healAmount;
     while (healed < healAmount && time().time - lastDamageTime >= 3.0 && !isPutus) {
         float a = healRate * time().deltaTime;
+        if (!std::isfinite(a)) a = 0.0f;
         healed += a;
         currentHealth = std::min(currentHealth + a, maxHealth);
         UpdateHealthUI();
@@ -349,6 +377,7 @@ engine::Routine KiteFlight::ApplyRepeatedDamage() {
     while (Benang* string = benang.Get()) {
         if (!string->isTangled) break;
         float damage = string->damagePerSecond * (1.0f - defent / 100.0f);
+        if (!std::isfinite(damage)) damage = 0.0f;  // health never turns NaN
         currentHealth = engine::Clamp(currentHealth - damage, 0.0f, maxHealth);
         UpdateHealthUI();
         engine::Log::Info(engine::Format(

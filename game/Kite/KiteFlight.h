@@ -150,6 +150,10 @@ protected:
     // The cut's falling speed and drift (three random draws, in order).
     void BeginFall();
     bool hasLanded() const { return landed; }
+    // The string length within its bounds (the shortest wins when they are inverted).
+    float ClampLength(float length) const;
+    // Logs and mends tuning that would break the flight; run at start.
+    void CheckTuning();
 
     // Hooks. Hand animation names: "isIdle", "isTarik", "isUlur", "isPutar", "isPutus".
     virtual void SetAnimatorMode(std::string_view) {}

@@ -59,7 +59,9 @@ void LayanganAIDecisionMaker::HandleBalikKeAwalLaluTarik(float dt) {
     bool degenerate = engine::Length(d) == 0.0f || engine::Length(f) == 0.0f;
     if (degenerate || engine::AngleBetween(d, f) < 10.0f) {
         isPulangKeTengah = false;
-        kite.SetAIMode("idle");
+        // A kite too low keeps the recovery's pull: idling there would leave it
+        // blinking below the arena until it is cut.
+        if (pos.y >= minY) kite.SetAIMode("idle");
         decisionTimer = nextDecisionTime;
         return;
     }

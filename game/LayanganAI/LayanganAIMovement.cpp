@@ -67,6 +67,7 @@ void LayanganAIMovement::OnCreate() {
 }
 
 void LayanganAIMovement::OnStart() {
+    CheckTuning();
     engine::Transform* flyer = Flyer();
     initialForward = FlyerForward(flyer);
     if (isIntro) {

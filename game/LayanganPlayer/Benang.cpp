@@ -35,6 +35,26 @@ Vec3 PositionOf(const engine::Ref<engine::Object>& o) {
 }
 }  // namespace
 
+namespace {
+std::vector<Benang*>& LiveList() {
+    static std::vector<Benang*> live;
+    return live;
+}
+}  // namespace
+
+const std::vector<Benang*>& Benang::Live() { return LiveList(); }
+
+Benang* Benang::CariBenangPlayer() {
+    for (Benang* b : LiveList()) {
+        if (b->isPlayer) return b;
+    }
+    return nullptr;
+}
+
+void Benang::OnEnable() { LiveList().push_back(this); }
+
+void Benang::OnDisable() { std::erase(LiveList(), this); }
+
 void Benang::GunakanTanganKanan() { tanganAktif = tanganKanan; }
 void Benang::GunakanTanganKiri() { tanganAktif = tanganKiri; }
 
@@ -53,6 +73,10 @@ void Benang::ResetSegments() {
 }
 
 void Benang::OnStart() {
+    if (jumlahSegmen < 1 || jumlahSegmen > 20) {
+        engine::Log::Warning("String '{}': {} segments is outside 1 to 20; using {}", object().name(),
+                             jumlahSegmen, std::clamp(jumlahSegmen, 1, 20));
+    }
     jumlahSegmen = std::clamp(jumlahSegmen, 1, 20);
     if (engine::LineRenderer* line = lineRenderer.Get()) {
         line->SetPositionCount(pointCount());
@@ -69,7 +93,10 @@ void Benang::OnFixedStep(const engine::FrameTime& ft) {
     const float dt = ft.deltaTime;
     mode = OwnerModeName();
     UpdateAttack();
-    jumlahSegmen = std::clamp(jumlahSegmen, 1, 20);
+    if (jumlahSegmen < 1 || jumlahSegmen > 20) {
+        engine::Log::Warning("String '{}': {} segments is outside 1 to 20", object().name(), jumlahSegmen);
+        jumlahSegmen = std::clamp(jumlahSegmen, 1, 20);
+    }
     engine::LineRenderer* line = lineRenderer.Get();
     if (static_cast<int>(offsetSegmenLama.size()) != jumlahSegmen ||
         (line && line->positionCount() != pointCount())) {
@@ -156,7 +183,13 @@ void Benang::UpdateWidths() {
     Vec3 eye = camera->transform().position();
     int c = pointCount();
     widthKeys.resize(static_cast<size_t>(c));
-    float fov = camera->fieldOfView != 0.0f ? camera->fieldOfView : 60.0f;
+    float fov = camera->fieldOfView;
+    if (!(fov >= 1.0f && fov <= 179.0f)) {
+        static bool warned = false;
+        if (!warned) engine::Log::Warning("Camera field of view {} is outside 1 to 179 degrees; strings use 60", fov);
+        warned = true;
+        fov = 60.0f;
+    }
     for (int j = 0; j < c; ++j) {
         float along = c > 1 ? static_cast<float>(j) / static_cast<float>(c - 1) : 0.0f;
         float width = engine::Distance(points[static_cast<size_t>(j)], eye) * 0.02f / fov +
@@ -220,16 +253,11 @@ void Benang::StartFight() {
     attackt = defaultAttact;
     lastKitePosition = KitePosition();
     lastOtherKitePosition = Vec3(0.0f);
-    benangPlayer = nullptr;
-    for (Benang* b : scene().FindAll<Benang>()) {
-        if (b->isPlayer) {
-            benangPlayer = b;
-            break;
-        }
-    }
+    benangPlayer = CariBenangPlayer();
     isTarung = SimpleMapMenu::isTarung;
     if (isPlayer) {
         jumlahkill = 0;
+        lastPlayerKills = 0;
         misiKill = SimpleMapMenu::TargetKillStory;
         RefreshFightTexts(true);
     }
@@ -312,7 +340,9 @@ void Benang::CheckForTangle() {
     LayanganController* own = layanganController.Get();
     if (own && own->isIntro) return;
     if (!isTarung || Shown(SelesaiUI) || Shown(GameOverUI)) return;
-    for (Benang* other : scene().FindAll<Benang>()) {
+    // A copy: a duel started below may switch strings off.
+    std::vector<Benang*> candidates = Live();
+    for (Benang* other : candidates) {
         if (other == this || other->isPutus || other->isTangled || !other->titikLayangan ||
             other->isPlayer ||
             other->points.size() != static_cast<size_t>(other->pointCount()))
@@ -442,6 +472,7 @@ void Benang::Untangle() {
         if (engine::AudioSource* sound = audioPutus.Get()) sound->Play();
         if (!isPutus) {
             jumlahkill += 1;
+            lastPlayerKills = jumlahkill;
             RefreshFightTexts(false);
             if (jumlahkill == misiKill && !SimpleMapMenu::isCostum && SimpleMapMenu::bosLevel == 0) {
                 if (engine::Object* panel = SelesaiUI.Get()) panel->SetActive(true);
@@ -465,7 +496,12 @@ void Benang::TriggerHaptic(long long milliseconds) {
     engine::Vibrator& vibrator = engine::Vibrator::Current();
     if (!vibrator.HasVibrator()) return;
     std::string error;
-    if (!vibrator.Vibrate(milliseconds, error)) engine::Log::Error("Haptic Error: " + error);
+    if (!vibrator.Vibrate(milliseconds, error)) {
+        // Pulses come many times a second: each distinct failure is told once.
+        static std::string lastError;
+        if (error != lastError) engine::Log::Error("Haptic Error: " + error);
+        lastError = error;
+    }
 }
 
 void Benang::UpdateMarker() {
@@ -474,13 +510,7 @@ void Benang::UpdateMarker() {
     auto hide = [&] {
         if (marker) marker->SetActive(false);
     };
-    Benang* found = nullptr;
-    for (Benang* b : scene().FindAll<Benang>()) {
-        if (b->isPlayer) {
-            found = b;
-            break;
-        }
-    }
+    Benang* found = CariBenangPlayer();
     Benang* remembered = benangPlayer.Get();
     if (!isTarung || (remembered && remembered->isTangled) || isPutus || !found || found->isPutus) {
         hide();

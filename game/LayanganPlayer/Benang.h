@@ -87,6 +87,9 @@ public:
     bool hasAppliedDamage = false;
     bool isTarung = false;            // strings fight
     int jumlahkill = 0;               // kills, on the player's string
+    // The player's kills this match, kept after the string itself is gone
+    // (it is removed when the cut kite lands); the end panels and the boss read it.
+    static inline int lastPlayerKills = 0;
     int misiKill = 0;                 // kill target
     engine::Ref<engine::Label> textKill;  // kill text on the match HUD
     engine::Ref<engine::Label> textMisi;  // mission text on the match HUD
@@ -118,6 +121,11 @@ public:
     void Segment(int s, engine::Vec3& a, engine::Vec3& b) const;
     int segmentCount() const { return jumlahSegmen + 1; }
     int pointCount() const { return jumlahSegmen + 4; }
+    // Every string switched on, in the order they came: what the tangle test
+    // and the crossing marker search, without walking the whole scene.
+    static const std::vector<Benang*>& Live();
+    // The first live string with isPlayer set, or null.
+    static Benang* CariBenangPlayer();
 
 private:
     std::vector<engine::Vec3> points;       // the line as laid out this step
@@ -137,8 +145,10 @@ private:
     void StartKiteDuel(Benang& string, const char* who);
 
     // Lifecycle
+    void OnEnable() override;
     void OnStart() override;
     void OnFixedStep(const engine::FrameTime& t) override;
+    void OnDisable() override;
 };
 
 }  // namespace game

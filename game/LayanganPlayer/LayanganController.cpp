@@ -188,6 +188,7 @@ void LayanganController::OnCreate() {
 }
 
 void LayanganController::OnStart() {
+    CheckTuning();
     if (SimpleMapMenu::UseDialogueStory) {
         PuaseLayangan();
     } else {

@@ -25,7 +25,7 @@ void GameOverPanel::AktifkanBos(int index) {
 
 void GameOverPanel::OnStart() {
     Benang* string = benangPlayer.Get();
-    int kills = string ? string->jumlahkill : 0;
+    int kills = string ? string->jumlahkill : Benang::lastPlayerKills;
     if (!kata2Kalah.empty()) {
         if (engine::Label* bubble = textBubble.Get()) {
             bubble->text = kata2Kalah[static_cast<size_t>(

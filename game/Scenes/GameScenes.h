@@ -8,7 +8,7 @@ namespace game {
 
 void RegisterGameScenes(engine::World& world, const std::filesystem::path& contentDir);
 
-// Scene 0 as it stands: the title and a Play button into a custom match.
+// Scene 0: the main menu (see MenuScene.h).
 void BuildMenuScene(engine::Scene& scene, const std::filesystem::path& contentDir);
 
 }  // namespace game

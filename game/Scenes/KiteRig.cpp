@@ -8,6 +8,9 @@
 #include "engine/media/MeshRenderer.h"
 #include "game/LayanganAI/LayanganAIDecisionMaker.h"
 #include "game/LayanganAI/LayanganAIMovement.h"
+#include "game/LayanganAI/LoadSkinAi.h"
+#include "game/LayanganPlayer/LoadSkinGame.h"
+#include "game/Skin/SkinCatalogue.h"
 #include "game/LayanganPlayer/AnimationEventProxy.h"
 #include "game/LayanganPlayer/Benang.h"
 #include "game/LayanganPlayer/EkorLayanganKaku.h"
@@ -131,7 +134,7 @@ KiteVisuals BuildKiteVisuals(Scene& scene, Object& kite, Vec4 colour, bool big) 
     v.visual = &visual;
     // The kite's own size in metres; the visual's scale is its size class.
     Object& model = scene.CreateObject("Model", &visual.transform());
-    model.transform().SetLocalScale(Vec3(2.5f));
+    model.transform().SetLocalScale(Vec3(6.0f));
     engine::Transform* m = &model.transform();
     auto paper = engine::Material::Make("KitePaper", colour);
     paper->doubleSided = true;
@@ -144,10 +147,16 @@ KiteVisuals BuildKiteVisuals(Scene& scene, Object& kite, Vec4 colour, bool big) 
     point.transform().SetLocalPosition({0.0f, 0.0f, 0.3f});
     v.stringPoint = &point;
 
+    // Each tail's lines sit under one object that the skin shows or hides.
+    Object& ekorNormal = scene.CreateObject("EkorNormal", &kite.transform());
+    Object& ekorBesar = scene.CreateObject("EkorBesar", &kite.transform());
+    v.ekorNormal = &ekorNormal;
+    v.ekorBesar = &ekorBesar;
     auto tail = [&](const char* name, Vec3 localPos, float width, int count, bool bigTail) {
         Object& anchor = scene.CreateObject(name, m);
         anchor.transform().SetLocalPosition(localPos);
-        Object& line = scene.CreateObject(std::string(name) + "Line", &kite.transform());
+        Object& line = scene.CreateObject(std::string(name) + "Line",
+                                          &(bigTail ? ekorBesar : ekorNormal).transform());
         auto& renderer = line.AddComponent<engine::LineRenderer>();
         renderer.widthMultiplier = width;
         renderer.SetSharedMaterial(paper);
@@ -155,7 +164,6 @@ KiteVisuals BuildKiteVisuals(Scene& scene, Object& kite, Vec4 colour, bool big) 
         chain.layangan = &anchor;
         chain.segmentCount = count;
         (bigTail ? v.bigTail : v.normalTail).push_back(&chain);
-        line.SetActive(bigTail == big);
     };
     tail("Tail", {0.0f, -0.6f, 0.0f}, 0.08f, 20, false);
     const Vec3 bigAnchors[] = {{-0.08f, -0.6f, 0}, {0.08f, -0.6f, 0}, {-0.5f, 0.18f, 0}, {0.5f, 0.18f, 0}};
@@ -163,6 +171,8 @@ KiteVisuals BuildKiteVisuals(Scene& scene, Object& kite, Vec4 colour, bool big) 
         tail(("BigTail" + std::to_string(i)).c_str(), bigAnchors[i], i < 2 ? 0.1f : 0.05f,
              i < 2 ? 24 : 10, true);
     }
+    ekorNormal.SetActive(!big);
+    ekorBesar.SetActive(big);
     return v;
 }
 
@@ -256,7 +266,8 @@ KiteRigParts BuildPlayerKite(Scene& scene, const KiteTuningData& tuning, Vec3 fl
     Vec3 dir = engine::Normalized(flyerT.forward() + Vec3(0.0f, 0.8f, 0.0f));
     kite.transform().SetPosition(flyerT.position() + dir * tuning.player.kecepatan.distance);
     parts.kite = &kite;
-    parts.visuals = BuildKiteVisuals(scene, kite, Vec4(0.95f, 0.8f, 0.2f, 1.0f), false);
+    // White paper: the kite skin's texture shows as painted.
+    parts.visuals = BuildKiteVisuals(scene, kite, Vec4(1.0f), false);
     parts.string = &BuildString(scene, nullptr, parts.flyer, parts.visuals, "BenangPlayer");
     auto& controller = kite.AddComponent<LayanganController>();
     ApplyTuning(controller, tuning.player);
@@ -278,29 +289,118 @@ KiteRigParts BuildPlayerKite(Scene& scene, const KiteTuningData& tuning, Vec3 fl
     return parts;
 }
 
+namespace {
+
+struct AIKiteParts {
+    KiteVisuals visuals;
+    Benang* string = nullptr;
+    LayanganAIMovement* movement = nullptr;
+    LayanganAIDecisionMaker* pilot = nullptr;
+};
+
+AIKiteParts BuildAIKite(Object& root, const KiteTuningData& tuning, Vec4 shirt, Vec4 paper) {
+    Scene& scene = root.scene();
+    AIKiteParts parts;
+    FlyerParts flyer = BuildFlyer(scene, &root.transform(), Vec3(0.0f), 0.0f, shirt);
+    Object& kite = scene.CreateObject("LayanganAI", &root.transform());
+    kite.transform().SetLocalPosition({0.0f, 1.5f, 0.5f});
+    parts.visuals = BuildKiteVisuals(scene, kite, paper, false);
+    Benang& string = BuildString(scene, &root.transform(), flyer, parts.visuals, "BenangAI");
+    string.jumlahSegmen = tuning.stringSegments;
+    string.markerPrediksiPrefab = CrossingMarkerTemplate();
+    string.prefabPartikelGesekan = FrictionEffectTemplate();
+    auto& movement = kite.AddComponent<LayanganAIMovement>();
+    ApplyTuning(movement, tuning.ai);
+    movement.targetY = tuning.ai.targetY;
+    movement.AI = flyer.root;
+    movement.posisiTanganAwal = flyer.rightHand;
+    movement.benang = &string;
+    movement.layanganRenderer = parts.visuals.body;
+    movement.aiObject = &root;
+    parts.pilot = &kite.AddComponent<LayanganAIDecisionMaker>();
+    string.layanganAI = &movement;
+    parts.string = &string;
+    parts.movement = &movement;
+    return parts;
+}
+
+template <typename Loader>
+void WireSkinTargets(Loader& loader, const KiteVisuals& visuals, Benang& string) {
+    loader.targetRenderer = visuals.body;
+    loader.Layangan = visuals.visual;
+    loader.ekorNormal = visuals.ekorNormal;
+    loader.ekorBesar = visuals.ekorBesar;
+    auto lineOf = [](EkorLayanganKaku* chain) {
+        return chain ? chain->GetComponent<engine::LineRenderer>() : nullptr;
+    };
+    if (!visuals.normalTail.empty()) loader.eNormal = lineOf(visuals.normalTail[0]);
+    engine::Ref<engine::LineRenderer>* big[] = {&loader.eB1, &loader.eB2, &loader.eB3, &loader.eB4};
+    for (size_t i = 0; i < 4 && i < visuals.bigTail.size(); ++i) *big[i] = lineOf(visuals.bigTail[i]);
+    loader.eBenang = string.lineRenderer.Get();
+    loader.sBenang = &string;
+}
+
+}  // namespace
+
 engine::Template AIKiteTemplate(const KiteTuningData& tuning, Vec4 colour) {
     return engine::Template{"AIKite", [tuning, colour](Object& root) {
-        Scene& scene = root.scene();
-        FlyerParts flyer = BuildFlyer(scene, &root.transform(), Vec3(0.0f), 0.0f,
-                                      Vec4(colour.x * 0.6f, colour.y * 0.6f, colour.z * 0.6f, 1.0f));
-        Object& kite = scene.CreateObject("LayanganAI", &root.transform());
-        kite.transform().SetLocalPosition({0.0f, 1.5f, 0.5f});
-        KiteVisuals visuals = BuildKiteVisuals(scene, kite, colour, false);
-        Benang& string = BuildString(scene, &root.transform(), flyer, visuals, "BenangAI");
-        string.jumlahSegmen = tuning.stringSegments;
-        string.markerPrediksiPrefab = CrossingMarkerTemplate();
-        string.prefabPartikelGesekan = FrictionEffectTemplate();
-        auto& movement = kite.AddComponent<LayanganAIMovement>();
-        ApplyTuning(movement, tuning.ai);
-        movement.targetY = tuning.ai.targetY;
-        movement.AI = flyer.root;
-        movement.posisiTanganAwal = flyer.rightHand;
-        movement.benang = &string;
-        movement.layanganRenderer = visuals.body;
-        movement.aiObject = &root;
-        kite.AddComponent<LayanganAIDecisionMaker>();
-        string.layanganAI = &movement;
+        BuildAIKite(root, tuning, Vec4(colour.x * 0.6f, colour.y * 0.6f, colour.z * 0.6f, 1.0f), colour);
     }};
+}
+
+const std::vector<AILevelSettings>& AILevels() {
+    static const std::vector<AILevelSettings> levels{
+        // Easy: slow to change its mind.
+        {{0.2f, 0.35f, 0.7f, 1.0f}, 2.0f, 4.0f, 100.0f, {0.4f, 0.2f, 0.2f, 0.2f}},
+        // Keener: decides faster and pulls more.
+        {{0.2f, 0.55f, 0.25f, 1.0f}, 1.5f, 3.0f, 120.0f, {0.5f, 0.15f, 0.2f, 0.15f}},
+        // Hard: quick, pull-heavy and tougher at the start.
+        {{0.5f, 0.15f, 0.5f, 1.0f}, 1.0f, 2.5f, 150.0f, {0.55f, 0.1f, 0.25f, 0.1f}},
+    };
+    return levels;
+}
+
+engine::Template SkinnedAIKiteTemplate(const KiteTuningData& tuning, const AILevelSettings& level,
+                                       std::shared_ptr<const SkinCatalogue> catalogue, bool refill) {
+    std::string name = refill ? "LayanganAIBaru" : "LayanganAI";
+    return engine::Template{name, [tuning, level, catalogue](Object& root) {
+        AIKiteParts parts = BuildAIKite(root, tuning, level.shirt, Vec4(1.0f));
+        parts.movement->currentHealth = level.startHealth;
+        parts.pilot->minDecisionInterval = level.minDecisionInterval;
+        parts.pilot->maxDecisionInterval = level.maxDecisionInterval;
+        parts.pilot->chanceSumbar = level.chanceSumbar;
+        auto& loader = parts.movement->object().AddComponent<LoadSkinAi>();
+        if (catalogue) {
+            loader.allSkins = catalogue->layangan;
+            loader.allEkor = catalogue->ekor;
+            loader.allBenang = catalogue->benang;
+        }
+        loader.layanganAI = parts.movement;
+        WireSkinTargets(loader, parts.visuals, *parts.string);
+    }};
+}
+
+std::vector<engine::Template> AIKiteTemplates(const KiteTuningData& tuning,
+                                              std::shared_ptr<const SkinCatalogue> catalogue, bool refill) {
+    std::vector<engine::Template> out;
+    for (const AILevelSettings& level : AILevels()) {
+        out.push_back(SkinnedAIKiteTemplate(tuning, level, catalogue, refill));
+    }
+    return out;
+}
+
+LoadSkinGame& AddPlayerSkinLoader(Object& host, KiteRigParts& player,
+                                  std::shared_ptr<const SkinCatalogue> catalogue, SkinManager* manager) {
+    auto& loader = host.AddComponent<LoadSkinGame>();
+    if (catalogue) {
+        loader.allSkins = catalogue->layangan;
+        loader.allEkor = catalogue->ekor;
+        loader.allBenang = catalogue->benang;
+    }
+    loader.skinManager = manager;
+    loader.layanganController = player.kite ? player.kite->GetComponent<LayanganController>() : nullptr;
+    if (player.string) WireSkinTargets(loader, player.visuals, *player.string);
+    return loader;
 }
 
 }  // namespace game

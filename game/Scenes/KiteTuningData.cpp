@@ -13,13 +13,14 @@ using nlohmann::json;
 KiteTuningData KiteTuningData::Defaults() {
     KiteTuningData d;
     KiteFlightTuning& p = d.player;
-    p.kecepatan = {60.0f, 25.0f, 150.0f, 8.0f, 6.0f, 10.0f, 3.0f, 6.0f};
+    p.kecepatan = {120.0f, 60.0f, 300.0f, 25.0f, 6.0f, 10.0f, 3.0f, 6.0f};
     p.idle = {0.6f, 2.0f};
     p.efekTarik = {6.0f, 4.0f, 1.5f, 2.0f, 3.0f};
-    p.efekUlur = {3.0f, 2.0f, 2.0f};
+    p.efekUlur = {6.0f, 2.0f, 2.0f};
     p.durasiIntro = 1.5f;
     d.ai = p;
-    d.ai.kecepatan.distance = 60.0f;
+    d.ai.kecepatan.distance = 120.0f;
+    d.ai.targetY = 80.0f;
     d.ai.durasiIntro = 2.0f;
     return d;
 }

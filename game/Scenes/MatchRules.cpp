@@ -13,6 +13,10 @@
 #include "engine/ui/UiFactory.h"
 #include "game/LayanganPlayer/Benang.h"
 #include "game/Match/GameOverPanel.h"
+#include "game/Match/GrassGPUInstancer.h"
+#include "game/Match/OmbakLoopX_MajuMundurY.h"
+#include "game/Match/ZonaKedipVisualizer.h"
+#include "game/LayanganPlayer/LayanganController.h"
 #include "game/Match/LevelSelesai.h"
 #include "game/Match/MapInGameLoader.h"
 #include "game/Match/RaceGame.h"
@@ -68,6 +72,49 @@ engine::Template TargetPointTemplate() {
         engine::Collider::MakeBox(volume, Vec3(6.0f, 6.0f, 3.0f), true);
         root.AddComponent<TitikPoinGame>();
     }};
+}
+
+void DressMatch(engine::Scene& scene, MatchParts& match, MatchMaps& maps) {
+    // The out-of-zone warning, on the HUD's notice panel, with the zone's outline.
+    Object& zone = scene.CreateObject("ZonaVisualizer");
+    zone.AddComponent<engine::LineRenderer>();
+    auto& zona = zone.AddComponent<ZonaKedipVisualizer>();
+    zona.layangan = match.player.kite->GetComponent<LayanganController>();
+    zona.lineMaterial = engine::Material::Make("ZonaLine", Vec4(1.0f, 0.25f, 0.2f, 0.8f));
+    zona.lineMaterial->shader = engine::MaterialShader::Unlit;
+    zona.lineMaterial->blend = engine::BlendMode::Transparent;
+    zona.lineWidth = 1.0f;
+    zona.animatorNotif = match.hud.notice->GetComponent<engine::Animator>();
+    zona.notifText = match.hud.noticeText;
+
+    // Waves on every water surface (each on its own material copy).
+    for (Object* water : maps.water) water->AddComponent<OmbakLoopX_MajuMundurY>();
+
+    // Grass on the rice field and the village lawn; the beach has none.
+    static auto tuft = engine::Mesh::Quad(0.35f, 0.5f);
+    static auto blade = [] {
+        auto m = engine::Material::Make("GrassBlade", Vec4(0.45f, 0.7f, 0.3f, 1.0f));
+        m->blend = engine::BlendMode::Cutout;
+        m->doubleSided = true;
+        return m;
+    }();
+    if (maps.maps.size() >= 3) {
+        const struct {
+            Object* map;
+            Vec3 at;    // the quad is centred: lifted by half a blade
+            Vec2 area;  // metres
+        } fields[] = {{maps.maps[0], {0.0f, 0.25f, 25.0f}, {60.0f, 50.0f}},
+                      {maps.maps[2], {0.0f, 0.27f, 30.0f}, {50.0f, 50.0f}}};
+        for (const auto& f : fields) {
+            Object& o = scene.CreateObject("Grass", &f.map->transform());
+            o.transform().SetLocalPosition(f.at);
+            auto& grass = o.AddComponent<GrassGPUInstancer>();
+            grass.grassMesh = tuft;
+            grass.grassMaterial = blade;
+            grass.grassCount = 1000;
+            grass.areaSize = f.area;
+        }
+    }
 }
 
 namespace {
@@ -150,6 +197,8 @@ MatchRulesParts BuildMatchRules(engine::Scene& scene, MatchParts& match,
             });
         }
     }
+
+    DressMatch(scene, match, parts.maps);
 
     // The kite is what the target points and trigger volumes look for.
     Object& kite = *match.player.kite;

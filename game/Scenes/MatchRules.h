@@ -31,6 +31,9 @@ struct MatchRulesParts {
 MatchRulesParts BuildMatchRules(engine::Scene& scene, MatchParts& match,
                                 const std::filesystem::path& contentDir);
 
+// The out-of-zone warning, the waves on the water and the grass.
+void DressMatch(engine::Scene& scene, MatchParts& match, MatchMaps& maps);
+
 // The point game's target: a glowing ring with a trigger box and a label.
 engine::Template TargetPointTemplate();
 

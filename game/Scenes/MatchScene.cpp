@@ -18,8 +18,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "game/LayanganAI/SpwanAiLayangan.h"
 #include "game/LayanganPlayer/Benang.h"
+#include "game/LayanganPlayer/HoldButtonKeys.h"
 #include "game/LayanganPlayer/LayanganController.h"
+#include "game/LayanganPlayer/LoadSkinGame.h"
+#include "game/Skin/SkinCatalogue.h"
+#include "game/Skin/SkinManager.h"
 
 namespace game {
 
@@ -84,6 +89,36 @@ engine::Button& HoldButton(engine::Transform& parent, const char* name, const ch
     b.object().SetTag(tag);
     b.GetComponent<engine::RectTransform>()->Place({1, 0}, position, {190, 190});
     return b;
+}
+
+// The kite's icon and the four stats of the selected skins, top right.
+void BuildSkinStatsPanel(Object& canvas, LoadSkinGame& loader) {
+    engine::Transform& root = canvas.transform();
+    engine::Image& panel = engine::UiFactory::CreatePanel(root, "SkinStatsPanel", {420, 170});
+    panel.GetComponent<engine::RectTransform>()->Place({1, 1}, {-230, -105}, {420, 170});
+    engine::Image& icon = engine::UiFactory::CreateImage(panel.transform(), "IconLayangan", engine::Sprite{}, {130, 130});
+    icon.GetComponent<engine::RectTransform>()->Place({0, 0.5f}, {80, 0}, {130, 130});
+    icon.preserveAspect = true;
+    loader.imageIconLayangan = &icon;
+    struct Stat {
+        const char* name;
+        const char* caption;
+        engine::Ref<engine::Label>* target;
+    };
+    const Stat stats[] = {{"TextAttact", "ATK", &loader.textAttact},
+                          {"TextDefense", "DEF", &loader.textDefense},
+                          {"TextSpeed", "SPD", &loader.textSpeed},
+                          {"TextHeal", "REG", &loader.textHeal}};
+    for (int i = 0; i < 4; ++i) {
+        float x = 190.0f + static_cast<float>(i % 2) * 110.0f;
+        float y = 35.0f - static_cast<float>(i / 2) * 70.0f;
+        engine::Label& caption = engine::UiFactory::CreateLabel(panel.transform(), std::string(stats[i].name) + "Caption",
+                                                                stats[i].caption, 22, {100, 28});
+        caption.GetComponent<engine::RectTransform>()->Place({0, 0.5f}, {x, y + 16}, {100, 28});
+        engine::Label& value = engine::UiFactory::CreateLabel(panel.transform(), stats[i].name, "-", 32, {100, 36});
+        value.GetComponent<engine::RectTransform>()->Place({0, 0.5f}, {x, y - 12}, {100, 36});
+        *stats[i].target = &value;
+    }
 }
 
 }  // namespace
@@ -190,6 +225,11 @@ MatchHud BuildMatchHud(Scene& scene, KiteRigParts& player) {
             if (LayanganController* c = k.Get()) c->SetModeIdle(tag);
         });
     }
+    auto& holds = hud.canvas->AddComponent<HoldButtonKeys>();
+    holds.kite = kite;
+    holds.buttonTarik = hud.tarik;
+    holds.buttonUlur = hud.ulur;
+    holds.buttonPutar = hud.putar;
     Benang* string = player.string;
     string->textMisi = hud.mission;
     string->textKill = hud.kills;
@@ -207,7 +247,7 @@ MatchParts BuildMatchScene(Scene& scene, const std::filesystem::path& contentDir
     Object& cam = scene.CreateObject("Main Camera");
     cam.SetTag("MainCamera");
     cam.transform().SetPosition({1.2f, 2.6f, -6.5f});
-    cam.transform().LookAt({0.0f, 24.0f, 40.0f});
+    cam.transform().LookAt({0.0f, 60.0f, 100.0f});
     auto& camera = cam.AddComponent<engine::Camera>();
     camera.fieldOfView = 60.0f;
     camera.farClipPlane = 1500.0f;
@@ -217,13 +257,18 @@ MatchParts BuildMatchScene(Scene& scene, const std::filesystem::path& contentDir
     parts.hud = BuildMatchHud(scene, parts.player);
     BuildMatchRules(scene, parts, contentDir);
 
-    // Two opponents on either side, until the spawner fills the sky.
-    const Vec4 colours[] = {{0.25f, 0.55f, 0.95f, 1.0f}, {0.9f, 0.3f, 0.55f, 1.0f}};
-    const Vec3 flyers[] = {{-26.0f, 0.0f, 8.0f}, {26.0f, 0.0f, 8.0f}};
-    for (int i = 0; i < 2; ++i) {
-        scene.Instantiate(AIKiteTemplate(tuning, colours[i]), flyers[i],
-                          engine::EulerToQuat({0.0f, i == 0 ? 12.0f : -12.0f, 0.0f}));
-    }
+    // The selected skins dress the player's kite when the scene loads.
+    std::shared_ptr<const SkinCatalogue> catalogue = SkinCatalogue::Shared(contentDir);
+    Object& skins = scene.CreateObject("SkinManager");
+    SkinManager& skinManager = skins.AddComponent<SkinManager>();
+    LoadSkinGame& loader = AddPlayerSkinLoader(skins, parts.player, catalogue, &skinManager);
+    BuildSkinStatsPanel(*parts.hud.canvas, loader);
+
+    // The opponents, spawned and kept up by the spawner.
+    Object& spawner = scene.CreateObject("SpawnerAI");
+    auto& spawn = spawner.AddComponent<SpwanAiLayangan>();
+    spawn.aiPrefab = AIKiteTemplates(tuning, catalogue, false);
+    spawn.aiPrefabBaru = AIKiteTemplates(tuning, catalogue, true);
     return parts;
 }
 

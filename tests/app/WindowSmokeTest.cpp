@@ -82,12 +82,13 @@ TEST(WindowSmokeTest, SceneOneRunsItsFramesAndLeavesAScreenshotOfTheWholeWindow)
                            image->pixels[i + 2] << 16);
         }
         EXPECT_GT(colours.size(), 500u) << "the screenshot is nearly blank";
-        // Right way up: blue sky at the top, green field at the bottom.
+        // Right way up: blue sky at the top, the ground (fields and dykes,
+        // warmer than blue) at the bottom.
         const engine::Vec4 top = AverageOfRows(*image, 0, image->height / 10);
         const engine::Vec4 bottom = AverageOfRows(*image, image->height * 9 / 10, image->height);
         EXPECT_GT(top.z, top.x + 0.2f);
         EXPECT_GT(bottom.y, bottom.z + 0.15f);
-        EXPECT_GT(bottom.y, bottom.x);
+        EXPECT_GT(bottom.x + bottom.y, 2.0f * bottom.z + 0.3f);
     }
 }
 

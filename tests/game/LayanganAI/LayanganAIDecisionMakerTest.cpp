@@ -42,6 +42,18 @@ TEST_F(LayanganAIDecisionMakerTest, LowKitePullsUpAndLevelsItsRoll) {
     EXPECT_NEAR(roll, 90.0f - 180.0f / 120.0f, 0.01f);  // one frame's turn toward level
 }
 
+TEST_F(LayanganAIDecisionMakerTest, LowKiteStraightAheadKeepsPullingInsteadOfIdling) {
+    LayanganAIMovement& ai = rig.AddAI({0, 0, 0}, 0.0f, false, true);
+    h.RunFrame();
+    // Below the arena's floor of 2 m, right in front of its flyer.
+    ai.kecepatan.distance = 59.0f;
+    ai.transform().SetPosition({0.0f, 1.5f, 59.0f});
+    h.RunFrames(2);
+    EXPECT_EQ(ai.GetCurrentModeName(), "Tarik");
+    h.RunSeconds(2.0);
+    EXPECT_GT(ai.transform().position().y, 2.0f);
+}
+
 TEST_F(LayanganAIDecisionMakerTest, KiteOutOfItsZoneHeadsHome) {
     LayanganAIMovement& ai = rig.AddAI({0, 0, 0}, 0.0f, false, true);
     ai.maxHorizontalAngle = 30.0f;

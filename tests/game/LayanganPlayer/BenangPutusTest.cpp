@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/LayanganPlayer/EkorLayanganKaku.h"
 #include "tests/support/MatchRig.h"
 
@@ -55,6 +57,38 @@ TEST_F(BenangPutusTest, FreeEndBelowTheGroundIsHeldAtZero) {
     h.RunSeconds(2.0);
     EXPECT_GE(loose->transform().position().y, 0.0f);
     EXPECT_EQ(rope->titikPutusVelocity.y, 0.0f);
+}
+
+TEST_F(BenangPutusTest, RopeHangsNearItsRestLengthUnderGravity) {
+    BenangPutus* rope = nullptr;
+    Object* pin = nullptr;
+    h.Build([&] {
+        pin = &h.Create("Kite");
+        pin->transform().SetPosition({0, 20, 0});
+        Object& loose = h.Create("PosisiPutus");
+        rope = &h.Create("Rope").AddComponent<BenangPutus>();
+        rope->titikAwal = pin;
+        rope->titikPutus = &loose;
+        // As a string cuts it: five points, stiff links, a soft pull on the free end.
+        rope->jumlahSegmen = 5;
+        rope->stiffness = 100.0f;
+        rope->putusStiffness = 50.0f;
+    });
+    for (int frame = 0; frame < 600; ++frame) {
+        // The kite drifts while it falls; the rope must follow without coming apart.
+        pin->transform().SetPosition({std::sin(frame * 0.02f) * 2.0f, 20.0f - frame * 0.01f, 0});
+        h.RunFrame(1.0 / 60.0);
+        float length = 0.0f;
+        for (size_t i = 1; i < rope->segmenPos.size(); ++i) {
+            float d = Distance(rope->segmenPos[i], rope->segmenPos[i - 1]);
+            ASSERT_TRUE(std::isfinite(d)) << "frame " << frame;
+            length += d;
+        }
+        if (frame > 120) {
+            EXPECT_GT(length, 0.4f) << "frame " << frame;
+            EXPECT_LT(length, 3.0f) << "frame " << frame;
+        }
+    }
 }
 
 TEST_F(BenangPutusTest, TailKeepsItsSpacingWhileItsKiteMoves) {

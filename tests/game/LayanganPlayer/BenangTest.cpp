@@ -157,7 +157,8 @@ TEST_F(BenangDuelTest, CuttingTheOpponentCountsAKillAndFreesThePlayer) {
     EXPECT_TRUE(aiString().isKiteToTangleActive);
     ASSERT_TRUE(aiString().kiteToTangleObj);
     EXPECT_EQ(aiString().kiteToTangleObj->name(), "KiteToTangleRenderer");
-    EXPECT_NEAR(Distance(aiString().posisiPutus, PlayerString().tanglePoint), 0.0f, 0.5f);
+    // The loose end starts at the knot as the cut string knew it.
+    EXPECT_NEAR(Distance(aiString().posisiPutus, aiString().tanglePoint), 0.0f, 0.1f);
 }
 
 TEST_F(BenangDuelTest, FreePlayNeverTangles) {

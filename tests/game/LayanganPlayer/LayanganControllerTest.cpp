@@ -104,6 +104,17 @@ TEST_F(LayanganControllerTest, PullingAtTheShortestStringWarnsAndHidesTheArrow) 
     EXPECT_EQ(kite->notifText->text, "Back off! Reel out");
 }
 
+TEST_F(LayanganControllerTest, InvertedLengthBoundsKeepTheShortestString) {
+    rig.FinishIntros();
+    kite->kecepatan.maxDistance = 0.0f;  // as before any string skin is applied
+    kite->kecepatan.distance = 40.0f;
+    kite->SetModeTarik();
+    h.RunFrame();
+    EXPECT_FLOAT_EQ(kite->kecepatan.distance, kite->kecepatan.minDistance);
+    float away = Distance(kite->transform().position(), kite->player->transform().position());
+    EXPECT_NEAR(away, kite->kecepatan.minDistance, 0.05f);
+}
+
 TEST_F(LayanganControllerTest, DistanceLabelShowsTenthsOfTheLength) {
     rig.FinishIntros();
     kite->kecepatan.distance = 123.45f;

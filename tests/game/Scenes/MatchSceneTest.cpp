@@ -48,9 +48,11 @@ protected:
     LayanganController* kite = nullptr;
 };
 
-TEST_F(MatchSceneTest, TheMatchHasThePlayersKiteTwoOpponentsAndTheHud) {
+TEST_F(MatchSceneTest, TheMatchHasThePlayersKiteTheConfiguredOpponentsAndTheHud) {
     EXPECT_EQ(h.scene().buildIndex(), 1);
-    EXPECT_EQ(h.scene().FindAll<game::LayanganAIMovement>().size(), 2u);
+    Frame();  // the spawner starts in the scene's first frame
+    EXPECT_EQ(h.scene().FindAll<game::LayanganAIMovement>().size(),
+              static_cast<size_t>(game::SimpleMapMenu::SelectedAICount));
     for (const char* name : {"ButtonTarik", "ButtonUlur", "ButtonPutar", "HealthText", "DistanceText"}) {
         EXPECT_NE(h.scene().FindObject(name), nullptr) << name;
     }
@@ -87,11 +89,59 @@ TEST_F(MatchSceneTest, HoldingTheButtonsFliesTheKite) {
     EXPECT_EQ(kite->GetCurrentModeName(), "Idle");
 }
 
+TEST_F(MatchSceneTest, KeysHoldTheButtonsWithTheSameReleaseRule) {
+    Frame(200);
+    auto key = [&](const char* name, bool down) {
+        Input::Get().BeginFrame();
+        if (down) Input::Get().KeyPress(name);
+        else Input::Get().KeyRelease(name);
+        h.RunFrame();
+    };
+    key("w", true);
+    EXPECT_EQ(kite->GetCurrentModeName(), "Tarik");
+    key("space", true);
+    EXPECT_EQ(kite->GetCurrentModeName(), "Putar");
+    key("w", false);  // not the button pressed last: ignored
+    EXPECT_EQ(kite->GetCurrentModeName(), "Putar");
+    key("space", false);
+    EXPECT_EQ(kite->GetCurrentModeName(), "Idle");
+    key("down", true);
+    EXPECT_EQ(kite->GetCurrentModeName(), "Ulur");
+    key("down", false);
+    EXPECT_EQ(kite->GetCurrentModeName(), "Idle");
+}
+
+TEST_F(MatchSceneTest, ASecondFingerHoldsAnotherButton) {
+    Frame(200);
+    Vec2 pull = CentreOf("ButtonTarik");
+    Vec2 spin = CentreOf("ButtonPutar");
+    Input::Get().BeginFrame();
+    Input::Get().TouchBegin(1, pull);
+    h.RunFrame();
+    EXPECT_EQ(kite->GetCurrentModeName(), "Tarik");
+    Input::Get().BeginFrame();
+    Input::Get().TouchBegin(2, spin);
+    h.RunFrame();
+    EXPECT_EQ(kite->GetCurrentModeName(), "Putar");
+    Input::Get().BeginFrame();
+    Input::Get().TouchEnd(1, pull);
+    h.RunFrame();
+    EXPECT_EQ(kite->GetCurrentModeName(), "Putar");
+    Input::Get().BeginFrame();
+    Input::Get().TouchEnd(2, spin);
+    h.RunFrame();
+    EXPECT_EQ(kite->GetCurrentModeName(), "Idle");
+}
+
 TEST_F(MatchSceneTest, NoticeComesUpAndGoesAway) {
     Frame(200);
+    // A wide arena, so that the out-of-zone warning keeps out of this notice.
+    kite->maxVerticalAngle = 90.0f;
+    kite->maxHorizontalAngle = 180.0f;
     kite->kecepatan.distance = kite->kecepatan.minDistance;
     kite->SetModeTarik();
     Frame(30);
+
     Object* notice = h.scene().FindObject("NotifPanel");
     ASSERT_NE(notice, nullptr);
     EXPECT_GT(notice->transform().localScale().x, 0.5f);
@@ -102,6 +152,7 @@ TEST_F(MatchSceneTest, NoticeComesUpAndGoesAway) {
 }
 
 TEST_F(MatchSceneTest, ScenesSwitchBackAndForthWithoutLeaks) {
+    Frame(2);  // the opponents are spawned
     size_t live = Handled::LiveCount();
     for (int i = 0; i < 3; ++i) {
         h.world().LoadScene(0);
