@@ -41,6 +41,10 @@ void Menu::OnStart() {
         BukaMenu(kCustomPanel);
         if (engine::Object* kite = layanganMenu.Get()) kite->SetActive(false);
     }
+    if (!startPanel.empty()) {
+        BukaMenu(startPanel);
+        if (engine::Object* kite = layanganMenu.Get()) kite->SetActive(false);
+    }
 }
 
 void Menu::HideAllPanels() {

@@ -34,6 +34,7 @@ public:
     engine::Ref<engine::Object> layanganMenu;   // hidden when a return flag reopens a panel
     engine::Ref<engine::Label> levelMenu;       // the stored story progress
     std::string socialLink;                     // the maker's social page
+    std::string startPanel;                     // opened after the return flags when set (screenshots, demos)
 
     // Shows only the panel `menuName` (every panel hidden when there is none).
     void BukaMenu(const std::string& menuName);

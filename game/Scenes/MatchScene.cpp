@@ -20,7 +20,11 @@
 #include "engine/ui/UiFactory.h"
 #include "game/LayanganAI/SpwanAiLayangan.h"
 #include "game/LayanganPlayer/Benang.h"
+#include "game/LayanganAI/LayanganAIMovement.h"
+#include "game/LayanganAI/LoadSkinAi.h"
 #include "game/LayanganPlayer/HoldButtonKeys.h"
+#include "game/Match/BosLevelLoad.h"
+#include "game/Match/LayanganBos.h"
 #include "game/LayanganPlayer/LayanganController.h"
 #include "game/LayanganPlayer/LoadSkinGame.h"
 #include "game/Skin/SkinCatalogue.h"
@@ -238,6 +242,44 @@ MatchHud BuildMatchHud(Scene& scene, KiteRigParts& player) {
     return hud;
 }
 
+void BuildBosses(Scene& scene, MatchParts& parts, const KiteTuningData& tuning,
+                 const std::shared_ptr<const SkinCatalogue>& catalogue) {
+    static auto shieldLook = [] {
+        auto m = engine::Material::Make("BossShield", Vec4(0.45f, 0.75f, 1.0f, 0.35f));
+        m->shader = engine::MaterialShader::Unlit;
+        m->blend = engine::BlendMode::Transparent;
+        m->doubleSided = true;
+        return m;
+    }();
+    static auto bubble = engine::Mesh::Sphere(0.5f, 24, 16);
+    Object& loader = scene.CreateObject("BosLevelLoad");
+    auto& bosLoad = loader.AddComponent<BosLevelLoad>();
+    const AILevelSettings& hardest = AILevels().back();
+    for (int i = 0; i < 3; ++i) {
+        // The boss's root outlives its kite: the controller on it still
+        // counts kills after the cut kite has landed and gone.
+        Object& root = scene.CreateObject("Bos" + std::to_string(i + 1));
+        root.transform().SetPosition({0.0f, 0.0f, 30.0f});
+        Object& kiteRoot = scene.Instantiate(SkinnedAIKiteTemplate(tuning, hardest, catalogue, false),
+                                             &root.transform());
+        auto* movement = kiteRoot.GetComponentInChildren<LayanganAIMovement>(true);
+        Object& shield = scene.CreateObject("BosShield", &movement->transform());
+        shield.transform().SetLocalScale(Vec3(3.2f));
+        shield.AddComponent<engine::MeshRenderer>(bubble, shieldLook);
+        auto& boss = root.AddComponent<LayanganBos>();
+        boss.BosShield = &shield;
+        boss.benangPlayer = parts.player.string;
+        boss.benangBos = movement->benang;
+        boss.skinData = kiteRoot.GetComponentInChildren<LoadSkinAi>(true);
+        boss.textMisi = parts.hud.mission;
+        boss.layanganBos = movement;
+        boss.panelSukses = parts.hud.levelComplete;
+        boss.panelKill = &parts.hud.kills->object();
+        root.SetActive(false);
+        bosLoad.bosLayangan.push_back(&root);
+    }
+}
+
 MatchParts BuildMatchScene(Scene& scene, const std::filesystem::path& contentDir) {
     MatchParts parts;
     KiteTuningData tuning = KiteTuningData::Load(contentDir / "tuning" / "kites.json");
@@ -269,6 +311,8 @@ MatchParts BuildMatchScene(Scene& scene, const std::filesystem::path& contentDir
     auto& spawn = spawner.AddComponent<SpwanAiLayangan>();
     spawn.aiPrefab = AIKiteTemplates(tuning, catalogue, false);
     spawn.aiPrefabBaru = AIKiteTemplates(tuning, catalogue, true);
+
+    BuildBosses(scene, parts, tuning, catalogue);
     return parts;
 }
 

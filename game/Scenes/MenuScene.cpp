@@ -1,6 +1,7 @@
 #include "game/Scenes/MenuScene.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <nlohmann/json.hpp>
@@ -132,10 +133,10 @@ Object& World3D(Scene& scene) {
     camera.farClipPlane = 500.0f;
 
     // The player's kite, big on the right; two more far off in the sky.
-    Object& hero = FlyingKite(scene, "LayanganMenu", {3.6f, 1.3f, 0.0f}, {0.96f, 0.30f, 0.26f, 1.0f}, false,
+    Object& hero = FlyingKite(scene, "LayanganMenu", {5.4f, 2.2f, 6.0f}, {0.96f, 0.30f, 0.26f, 1.0f}, false,
                               180.0f, 0.35f);
     FlyingKite(scene, "KiteFar1", {-2.5f, 4.2f, 22.0f}, {0.25f, 0.55f, 0.98f, 1.0f}, false, 170.0f, 0.5f);
-    FlyingKite(scene, "KiteFar2", {9.0f, 6.5f, 30.0f}, {1.0f, 0.82f, 0.2f, 1.0f}, false, 195.0f, 0.6f);
+    FlyingKite(scene, "KiteFar2", {14.0f, 9.0f, 40.0f}, {1.0f, 0.82f, 0.2f, 1.0f}, false, 195.0f, 0.6f);
     return hero;
 }
 
@@ -393,6 +394,8 @@ void BuildMainMenuScene(Scene& scene, const std::filesystem::path& contentDir) {
     auto& menu = menuObject.AddComponent<Menu>();
     menu.socialLink = content.socialPageAddress;
     menu.layanganMenu = &kite;
+    // LAYANGAN_MENU_PANEL names a screen to open at once: screenshots of the menu's screens.
+    if (const char* panel = std::getenv("LAYANGAN_MENU_PANEL"); panel && *panel) menu.startPanel = panel;
 
     RectTransform& container = UiFactory::CreateRect(canvas.transform(), "MenuContainer", {1920, 1080});
     container.Stretch();

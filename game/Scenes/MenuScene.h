@@ -2,7 +2,8 @@
 // Scene 0, the main menu: a sky with kites flying behind the title, the
 // main panel's buttons, the custom-match screen ("Costom Mode"), the other
 // screens by name ("StoryLevel", "Shop", "Gacha", "Equipment", "Settings",
-// "Redeem", "Ads"), and the loading panel with its spinner.
+// "Redeem", "Ads"), and the loading panel with its spinner. The
+// environment variable LAYANGAN_MENU_PANEL opens one screen at start.
 #include <filesystem>
 #include <string>
 #include <vector>
