@@ -1,9 +1,11 @@
 #include "game/Match/GameOverPanel.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/Economy/CurrencyManager.h"
 #include "game/LayanganPlayer/Benang.h"
+#include "game/Match/MatchOutcome.h"
 #include "game/Menu/SimpleMapMenu.h"
 
 namespace game {
@@ -24,8 +26,14 @@ void GameOverPanel::AktifkanBos(int index) {
 }
 
 void GameOverPanel::OnStart() {
+    // The level was already won: this panel stays shut and pays nothing.
+    if (!MatchOutcome::Claim(MatchOutcome::Result::Defeat)) {
+        object().SetActive(false);
+        return;
+    }
     Benang* string = benangPlayer.Get();
     int kills = string ? string->jumlahkill : Benang::lastPlayerKills;
+    if (kata2Kalah.empty()) engine::Log::Warning("Defeat panel: no quotes; the bubble keeps its text");
     if (!kata2Kalah.empty()) {
         if (engine::Label* bubble = textBubble.Get()) {
             bubble->text = kata2Kalah[static_cast<size_t>(

@@ -1,5 +1,7 @@
 #include "game/Match/LayanganBos.h"
 
+#include <algorithm>
+
 #include "game/LayanganAI/LayanganAIMovement.h"
 #include "game/LayanganAI/LoadSkinAi.h"
 #include "game/LayanganPlayer/Benang.h"
@@ -16,7 +18,9 @@ void LayanganBos::OnFrame(const engine::FrameTime&) {
     // The kill count and the boss's health outlive their strings and kite.
     Benang* player = benangPlayer.Get();
     int kills = player ? player->jumlahkill : Benang::lastPlayerKills;
+    // A boss kite that is gone (landed and removed) counts as down.
     if (LayanganAIMovement* boss = layanganBos.Get()) lastBossHealth = boss->currentHealth;
+    else lastBossHealth = std::min(lastBossHealth, 0.0f);
     engine::Object* shield = BosShield.Get();
     bool shielded = shield && shield->activeSelf();
     if (kills == 3 && shielded) {

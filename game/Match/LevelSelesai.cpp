@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/Economy/CurrencyManager.h"
+#include "game/Match/MatchOutcome.h"
 #include "game/Menu/SimpleMapMenu.h"
 
 namespace game {
@@ -17,6 +18,11 @@ void LevelSelesai::AddCoins(int amount) { CurrencyManager::AddToStoredBalance(CO
 void LevelSelesai::nextLevel() { world().LoadScene(0); }
 
 void LevelSelesai::OnStart() {
+    // The match was already lost: this panel stays shut and pays nothing.
+    if (!MatchOutcome::Claim(MatchOutcome::Result::LevelComplete)) {
+        object().SetActive(false);
+        return;
+    }
     engine::PreferenceStore& store = engine::PreferenceStore::Instance();
     levelNow = SimpleMapMenu::ActiveLevelIndex;
     levelPlayer = store.GetInt(LEVEL_KEY, 0);
@@ -34,6 +40,7 @@ void LevelSelesai::OnStart() {
         AddCoins(500);
         if (engine::Label* c = textCoin.Get()) c->text = "+500";
     }
+    if (kata2Menang.empty()) engine::Log::Warning("Level-complete panel: no quotes; the bubble keeps its text");
     if (!kata2Menang.empty()) {
         if (engine::Label* bubble = textBubble.Get()) {
             bubble->text = kata2Menang[static_cast<size_t>(

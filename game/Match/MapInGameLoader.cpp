@@ -4,6 +4,7 @@
 #include "engine/core/TextFormat.h"
 #include "engine/media/Environment.h"
 #include "engine/media/Light.h"
+#include "game/Match/MatchOutcome.h"
 #include "game/Menu/SimpleMapMenu.h"
 
 namespace game {
@@ -19,7 +20,12 @@ void MapInGameLoader::OnStart() {
     for (auto& map : gameplayMaps) {
         if (engine::Object* o = map.Get()) o->SetActive(false);
     }
+    MatchOutcome::Reset();
     int shown = ShownMapIndex();
+    if (shown != SimpleMapMenu::SelectedMapIndex) {
+        engine::Log::Warning("Map {} is not one of the {} maps; showing map {}", SimpleMapMenu::SelectedMapIndex,
+                             gameplayMaps.size(), shown);
+    }
     if (shown >= 0) {
         if (engine::Object* o = gameplayMaps[static_cast<size_t>(shown)].Get()) o->SetActive(true);
     }

@@ -13,6 +13,7 @@ public:
     engine::Ref<TutorialUIManager> tutor;
 
 private:
+    bool consumed = false;
     // Lifecycle
     void OnTriggerEnter(engine::Collider& other) override;
 };

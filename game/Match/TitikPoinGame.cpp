@@ -2,6 +2,7 @@
 
 #include "engine/core/TextFormat.h"
 #include "engine/media/Collider.h"
+#include "game/LayanganPlayer/LayanganController.h"
 #include "game/Match/RaceGame.h"
 
 namespace game {
@@ -19,7 +20,10 @@ void TitikPoinGame::OnStart() {
 }
 
 void TitikPoinGame::OnTriggerEnter(engine::Collider& other) {
-    if (!other.CompareTag("Player")) return;
+    if (consumed || !other.CompareTag("Player")) return;
+    // A cut kite falling through the sky collects nothing.
+    if (auto* kite = other.object().GetComponentInParent<LayanganController>(); kite && kite->isPutus) return;
+    consumed = true;  // once, even if another enter comes before it is gone
     if (RaceGame* game = manager.Get()) game->TitikHancur();
     engine::Destroy(&object());
 }

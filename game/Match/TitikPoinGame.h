@@ -20,6 +20,7 @@ public:
     void Inisialisasi(RaceGame* managerScript);
 
 private:
+    bool consumed = false;
     // Lifecycle
     void OnStart() override;
     void OnTriggerEnter(engine::Collider& other) override;

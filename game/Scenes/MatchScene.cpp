@@ -25,6 +25,7 @@
 #include "game/LayanganPlayer/HoldButtonKeys.h"
 #include "game/Match/BosLevelLoad.h"
 #include "game/Match/LayanganBos.h"
+#include "game/Match/MatchOutcome.h"
 #include "game/LayanganPlayer/LayanganController.h"
 #include "game/LayanganPlayer/LoadSkinGame.h"
 #include "game/Skin/SkinCatalogue.h"
@@ -282,6 +283,7 @@ void BuildBosses(Scene& scene, MatchParts& parts, const KiteTuningData& tuning,
 
 MatchParts BuildMatchScene(Scene& scene, const std::filesystem::path& contentDir) {
     MatchParts parts;
+    MatchOutcome::Reset();
     KiteTuningData tuning = KiteTuningData::Load(contentDir / "tuning" / "kites.json");
     // The sky and light the map loader will set for the time of day.
     BuildSkyAndLight(scene);

@@ -8,6 +8,7 @@
 #include "game/Match/GameOverPanel.h"
 #include "game/Match/LevelSelesai.h"
 #include "game/Match/MapInGameLoader.h"
+#include "game/Match/MatchOutcome.h"
 #include "game/Menu/SimpleMapMenu.h"
 #include "game/Scenes/MapBuilder.h"
 #include "tests/support/SceneHarness.h"
@@ -22,6 +23,7 @@ protected:
     void SetUp() override {
         SimpleMapMenu::ResetConfiguration();
         PreferenceStore::OpenInMemory();
+        game::MatchOutcome::Reset();
     }
     void TearDown() override {
         SimpleMapMenu::ResetConfiguration();
@@ -118,6 +120,7 @@ TEST_F(EndPanelTest, DefeatPaysFiftyCoinsAKillOnceWhenFirstShown) {
     const Case cases[] = {{0, "You Got0 Kill", "+0", 0}, {3, "You Got3 Kill", "+150", 150}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kills);
+        game::MatchOutcome::Reset();
         PreferenceStore::OpenInMemory();
         PreferenceStore::Instance().SetInt("PlayerCoins", 40);
         SceneHarness local;
@@ -182,6 +185,7 @@ TEST_F(EndPanelTest, LevelCompleteRecordsProgressAndPays) {
                           {11, 11, 12, 1000, "+1000"}, {0, -1, 1, 1000, "+1000"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.played);
+        game::MatchOutcome::Reset();
         PreferenceStore::OpenInMemory();
         if (c.stored >= 0) PreferenceStore::Instance().SetInt("level", c.stored);
         SimpleMapMenu::ActiveLevelIndex = c.played;
@@ -199,6 +203,35 @@ TEST_F(EndPanelTest, LevelCompleteRecordsProgressAndPays) {
         EXPECT_EQ(PreferenceStore::Instance().GetInt("level"), c.after);
         EXPECT_EQ(Coins(), c.paid);
         EXPECT_EQ(coinLabel->text, c.coinText);
+    }
+}
+
+TEST_F(EndPanelTest, TheFirstPanelToOpenDecidesTheMatchAndTheOtherStaysShut) {
+    for (bool defeatFirst : {true, false}) {
+        SCOPED_TRACE(defeatFirst ? "defeat first" : "level complete first");
+        game::MatchOutcome::Reset();
+        PreferenceStore::OpenInMemory();
+        SimpleMapMenu::ActiveLevelIndex = 0;
+        SceneHarness local;
+        Object* defeat = nullptr;
+        Object* complete = nullptr;
+        local.Build([&] {
+            auto& s = local.Create("BenangPlayer").AddComponent<game::Benang>();
+            s.jumlahkill = 2;
+            defeat = &local.Create("GameOverPanel");
+            defeat->SetActive(false);
+            defeat->AddComponent<game::GameOverPanel>().benangPlayer = &s;
+            complete = &local.Create("LevelSelesai");
+            complete->SetActive(false);
+            complete->AddComponent<game::LevelSelesai>();
+        });
+        (defeatFirst ? defeat : complete)->SetActive(true);
+        local.RunFrame();
+        (defeatFirst ? complete : defeat)->SetActive(true);
+        local.RunFrame();
+        EXPECT_EQ(defeat->activeSelf(), defeatFirst);
+        EXPECT_EQ(complete->activeSelf(), !defeatFirst);
+        EXPECT_EQ(Coins(), defeatFirst ? 100 : 1000);
     }
 }
 

@@ -109,6 +109,19 @@ TEST_F(RaceGameTest, OnlyThePlayersKiteCountsForAPoint) {
     EXPECT_NE(h.scene().FindFirst<TitikPoinGame>(), nullptr);
 }
 
+TEST_F(RaceGameTest, APointCountsOnceEvenWithTwoKitesInsideIt) {
+    RaceGame& g = Build({0, 30, 30}, {0, 30, 30}, 5);
+    h.Build([&] {
+        Object& second = h.Create("LayanganKedua");
+        second.SetTag("Player");
+        Collider::MakeBox(second.AddComponent<Collider>(), Vec3(1.0f));
+        second.transform().SetPosition({0, 30, 30});
+    });
+    kite->transform().SetPosition({0, 30, 30});
+    h.RunFrame();
+    EXPECT_EQ(g.titikSekarang, 1);
+}
+
 TEST_F(RaceGameTest, NoPointsToReachFinishesAtOnce) {
     RaceGame& g = Build({0, 30, 30}, {0, 30, 30}, 0);
     EXPECT_TRUE(panel->activeSelf());

@@ -39,10 +39,10 @@ protected:
         game::Menu::isCostumGame = false;
         PreferenceStore::Close();
     }
-    // Loads scene 0 and runs its first frame.
+    // Loads scene 0 (at the end of a frame) and runs its first frame.
     void LoadMenu() {
         h.world().LoadScene(0);
-        Frame();
+        Frame(2);
         ASSERT_EQ(h.scene().buildIndex(), 0);
         menu = h.scene().FindFirst<game::Menu>();
         ASSERT_NE(menu, nullptr);

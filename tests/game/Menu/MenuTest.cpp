@@ -181,7 +181,7 @@ TEST_F(MenuTest, LoadGameShowsTheLoadingPanelAndActivatesNoSoonerThanFourSeconds
     Frame();
     EXPECT_FLOAT_EQ(load->progress, 0.9f);
     ASSERT_TRUE(h.RunUntil([&] { return h.scene().buildIndex() == 1; }, 1200));
-    EXPECT_GE(Now() - pressed, 4.0);
+    EXPECT_GE(Now() - pressed, 4.0 - 1e-5);  // float sums of 1/120 s steps
     EXPECT_LT(Now() - pressed, 4.1);
     EXPECT_TRUE(load->isDone);
 }

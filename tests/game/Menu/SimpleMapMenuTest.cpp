@@ -114,7 +114,9 @@ TEST_F(SimpleMapMenuTest, OpponentTextsAreWholeNumbersInRangeOrChangeNothing) {
         LogCapture log;
         screen->ConvertAndSaveAICount(static_cast<int>(i));
         EXPECT_EQ(SimpleMapMenu::SelectedAICount, cases[i].count < 0 ? 3 : cases[i].count);
-        if (cases[i].count < 0) EXPECT_TRUE(log.Contains(LogLevel::Warning, "the count stays 3"));
+        if (cases[i].count < 0) {
+            EXPECT_TRUE(log.Contains(LogLevel::Warning, "the count stays 3"));
+        }
     }
     for (int bad : {-1, static_cast<int>(std::size(cases)), 1000}) {
         SCOPED_TRACE(testing::Message() << "option " << bad);
@@ -129,10 +131,10 @@ TEST_F(SimpleMapMenuTest, PlayIsRefusedWithoutAMap) {
     OpenScreen();
     SimpleMapMenu::SelectedMapIndex = -1;
     SimpleMapMenu::isCostum = false;
-    screen->StartGame();
+    Click(screen->playButton->object());
     EXPECT_FALSE(screen->currentLoad());
     EXPECT_FALSE(SimpleMapMenu::isCostum);
-    EXPECT_FALSE(Menu::isStoryGame || !Menu::isCostumGame ? false : screen->loadingScreenPanel->activeSelf());
+    EXPECT_FALSE(screen->loadingScreenPanel->activeSelf());
     h.RunSeconds(5.0);
     EXPECT_EQ(h.scene().buildIndex(), 0);
 }
@@ -167,8 +169,7 @@ TEST_F(SimpleMapMenuTest, PlayWritesACustomMatchAndKeepsTheStoryTargets) {
     Menu::isCostumGame = false;
     Click(screen->mapButtons[1].mapButton->object());
     screen->aiLevelDropdown->SetValue(0);
-    Click(*screen->playButton->GetComponent<RectTransform>()->GetComponent<Button>()->GetComponent<RectTransform>()
-               ->GetComponentInParent<RectTransform>());
+    Click(screen->playButton->object());
     EXPECT_TRUE(SimpleMapMenu::isCostum);
     EXPECT_FALSE(Menu::isStoryGame);
     EXPECT_TRUE(Menu::isCostumGame);
@@ -204,7 +205,7 @@ TEST_F(SimpleMapMenuTest, PlayLoadsTheMatchBehindThePanelAfterFourSecondsAtProgr
     EXPECT_FALSE(log.Contains("pending"));
 
     ASSERT_TRUE(h.RunUntil([&] { return h.scene().buildIndex() == 1; }, 1200));
-    EXPECT_GE(Now() - pressed, 4.0);
+    EXPECT_GE(Now() - pressed, 4.0 - 1e-5);  // float sums of 1/120 s steps
     EXPECT_LT(Now() - pressed, 4.1);
     EXPECT_TRUE(load->isDone);
 }
