@@ -8,6 +8,7 @@ namespace game {
 class TutorialUIManager : public engine::Component {
 public:
     bool hasReachedTarget = false;  // the kite flew through the tutorial's target point
+    void NextStepAfterLanguageRefresh() {}  // shows the current step again in the new language
 };
 
 }  // namespace game

@@ -21,7 +21,11 @@
 #include "game/Menu/LoadingScene.h"
 #include "game/Menu/Menu.h"
 #include "game/Menu/SimpleMapMenu.h"
+#include "game/Economy/CurrencyManager.h"
 #include "game/Scenes/KiteRig.h"
+#include "game/Scenes/MenuWidgets.h"
+#include "game/Skin/SkinCatalogue.h"
+#include "game/Skin/SkinUnlockSystem.h"
 
 namespace game {
 
@@ -37,6 +41,8 @@ using engine::UiFactory;
 using engine::Vec2;
 using engine::Vec3;
 using engine::Vec4;
+
+using namespace menu_ui;
 
 namespace {
 
@@ -62,36 +68,6 @@ std::vector<std::string> Strings(const nlohmann::json& list) {
     }
     return out;
 }
-
-RectTransform& Rect(engine::Component& c) { return *c.GetComponent<RectTransform>(); }
-
-Label& Text(Transform& parent, const std::string& name, const std::string& text, float size, Vec2 box,
-            Vec2 anchor, Vec2 position, Alignment align = Alignment::MiddleCenter) {
-    Label& l = UiFactory::CreateLabel(parent, name, text, size, box, align);
-    Rect(l).Place(anchor, position, box);
-    return l;
-}
-
-Button& MakeButton(Transform& parent, const std::string& name, const std::string& caption, Vec2 size,
-                   Vec2 anchor, Vec2 position, Vec4 colour, float fontSize) {
-    Button& b = UiFactory::CreateButton(parent, name, caption, size);
-    Rect(b).Place(anchor, position, size);
-    b.GetComponent<Image>()->colour = colour;
-    if (Label* caption = b.GetComponentInChildren<Label>()) caption->fontSize = fontSize;
-    return b;
-}
-
-void Bind(Button& button, engine::Component& target, const char* action, engine::UiArg argument = {}) {
-    button.onClick.AddBinding({&target, action, std::move(argument)});
-}
-
-const Vec4 kGold{1.0f, 0.74f, 0.16f, 1.0f};
-const Vec4 kSky{0.30f, 0.66f, 1.0f, 1.0f};
-const Vec4 kCoral{1.0f, 0.45f, 0.38f, 1.0f};
-const Vec4 kLeaf{0.42f, 0.82f, 0.42f, 1.0f};
-const Vec4 kPlum{0.66f, 0.48f, 0.95f, 1.0f};
-const Vec4 kSlate{0.16f, 0.22f, 0.40f, 0.92f};
-const Vec4 kLightText{1.0f, 1.0f, 1.0f, 1.0f};
 
 // A kite flying on the wind: bobbing and swaying for ever, tail hanging.
 Object& FlyingKite(Scene& scene, const std::string& name, Vec3 position, Vec4 colour, bool big, float yaw,
@@ -346,7 +322,37 @@ Object& LoadingPanel(Scene& scene) {
     return panel.object();
 }
 
+// Coins and diamonds, top left beside the level badge.
+void WalletBadge(Transform& p, CurrencyManager& wallet) {
+    Image& badge = UiFactory::CreatePanel(p, "WalletBadge", {460, 96});
+    Rect(badge).Place({0, 1}, {610, -70}, {460, 96});
+    badge.colour = kSlate;
+    Transform& b = badge.transform();
+    Image& coin = UiFactory::CreatePanel(b, "CoinIcon", {54, 54});
+    Rect(coin).Place({0, 0.5f}, {45, 0}, {54, 54});
+    coin.colour = kGold;
+    coin.cornerRadius = 27.0f;
+    Label& coins = Text(b, "CoinText", "0", 40, {150, 80}, {0, 0.5f}, {160, 0}, Alignment::MiddleLeft);
+    coins.fontStyle = engine::FontStyle::Bold;
+    Image& diamond = UiFactory::CreatePanel(b, "DiamondIcon", {46, 46});
+    Rect(diamond).Place({0, 0.5f}, {265, 0}, {46, 46});
+    diamond.colour = {0.45f, 0.85f, 1.0f, 1.0f};
+    diamond.cornerRadius = 8.0f;
+    diamond.transform().SetLocalEulerAngles({0, 0, 45});
+    Label& diamonds = Text(b, "DiamondText", "0", 40, {150, 80}, {0, 0.5f}, {375, 0}, Alignment::MiddleLeft);
+    diamonds.fontStyle = engine::FontStyle::Bold;
+    wallet.coinText = &coins;
+    wallet.diamondText = &diamonds;
+}
+
 }  // namespace
+
+void BindBackToMainMenu(Button& back, const MenuScreenContext& context) {
+    Bind(back, context.menu, "Menu.BukaMenu", std::string("MainMenu"));
+    back.onClick.AddListener([kite = context.kite] {
+        if (Object* k = kite.Get()) k->SetActive(true);
+    });
+}
 
 MenuContent MenuContent::Load(const std::filesystem::path& contentDir) {
     MenuContent c;
@@ -404,7 +410,21 @@ void BuildMainMenuScene(Scene& scene, const std::filesystem::path& contentDir) {
     Object& loading = LoadingPanel(scene);
     menu.panelLoading = &loading;
 
+    // The wallet and the unlock registry, for every screen that shows or spends them.
+    std::shared_ptr<const SkinCatalogue> catalogue = SkinCatalogue::Shared(contentDir);
+    Object& walletObject = scene.CreateObject("CurrencyManager");
+    auto& wallet = walletObject.AddComponent<CurrencyManager>();
+    Object& registryObject = scene.CreateObject("SkinUnlockSystem");
+    auto& registry = registryObject.AddComponent<SkinUnlockSystem>();
+    registry.catalogue = catalogue;
+    registry.defaultLayanganIDs = catalogue->defaultLayanganIDs;
+    registry.defaultBenangIDs = catalogue->defaultBenangIDs;
+    registry.defaultEkorIDs = catalogue->defaultEkorIDs;
+
     menu.primaryMenu = &MainPanel(c, menu, kiteRef);
+    WalletBadge(menu.primaryMenu->transform(), wallet);
+    const MenuScreenContext context{scene, c, menu, content, contentDir, catalogue, loading, kiteRef};
+    (void)context;
     CustomMatchPanel(c, menu, content, loading, kiteRef);
     ComingSoonPanel(c, menu, Menu::kStoryPanel, "Story", false, kiteRef);
     ComingSoonPanel(c, menu, "Shop", "Shop", false, kiteRef);
