@@ -33,6 +33,19 @@ float KiteFlight::ClampLength(float length) const {
     return length < lo ? lo : (length > hi ? hi : length);
 }
 
+void KiteFlight::FinishIntro() {
+    engine::Transform& t = transform();
+    const Vec3 e = t.eulerAngles();
+    t.SetEulerAngles({e.x, e.y, engine::Random::Range(-15.0f, 15.0f)});
+    totalRotatedZ_Idle = engine::Random::Range(15.0f, 90.0f);
+    if (!pilihanIdlePutarSpeeds.empty()) currentIdlePutarSpeed = pilihanIdlePutarSpeeds[0];
+    idlePutarDirection = engine::Random::Range(0, 2) == 0 ? -1 : 1;
+    isIntro = false;
+    if (engine::Transform* flyer = Flyer()) {
+        kecepatan.distance = engine::Distance(t.position(), flyer->position());
+    }
+}
+
 void KiteFlight::CheckTuning() {
     if (kecepatan.maxDistance < kecepatan.minDistance) {
         engine::Log::Warning("Kite '{}': longest string {} is below the shortest {}; the shortest holds",

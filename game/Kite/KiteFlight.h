@@ -154,6 +154,9 @@ protected:
     float ClampLength(float length) const;
     // Logs and mends tuning that would break the flight; run at start.
     void CheckTuning();
+    // The end of the intro flight: a random roll and idle turn (three random
+    // draws, in order), flying on its own at its present distance.
+    void FinishIntro();
 
     // Hooks. Hand animation names: "isIdle", "isTarik", "isUlur", "isPutar", "isPutus".
     virtual void SetAnimatorMode(std::string_view) {}

@@ -228,13 +228,11 @@ void Benang::Segment(int s, Vec3& a, Vec3& b) const {
     b = s == n ? KitePosition() : points[static_cast<size_t>(s + 2)];
 }
 
-float Benang::ClosestDistanceBetweenLines(Vec3 p1, Vec3 p2, Vec3 q1, Vec3 q2, Vec3& closestPoint1,
-                                          Vec3& closestPoint2) {
+void Benang::LineParameters(Vec3 p1, Vec3 p2, Vec3 q1, Vec3 q2, float& s, float& t) {
     Vec3 u = p2 - p1, v = q2 - q1, w = p1 - q1;
     float a = glm::dot(u, u), b = glm::dot(u, v), c = glm::dot(v, v);
     float d = glm::dot(u, w), e = glm::dot(v, w);
     float D = a * c - b * b;
-    float s, t;
     if (D < 0.0001f) {
         s = 0.0f;
         t = d / (b == 0.0f ? 0.0001f : b);
@@ -242,10 +240,16 @@ float Benang::ClosestDistanceBetweenLines(Vec3 p1, Vec3 p2, Vec3 q1, Vec3 q2, Ve
         s = (b * e - c * d) / D;
         t = (a * e - b * d) / D;
     }
+}
+
+float Benang::ClosestDistanceBetweenLines(Vec3 p1, Vec3 p2, Vec3 q1, Vec3 q2, Vec3& closestPoint1,
+                                          Vec3& closestPoint2) {
+    float s, t;
+    LineParameters(p1, p2, q1, q2, s, t);
     s = engine::Clamp01(s);
     t = engine::Clamp01(t);
-    closestPoint1 = p1 + u * s;
-    closestPoint2 = q1 + v * t;
+    closestPoint1 = p1 + (p2 - p1) * s;
+    closestPoint2 = q1 + (q2 - q1) * t;
     return engine::Distance(closestPoint1, closestPoint2);
 }
 
@@ -524,18 +528,8 @@ void Benang::UpdateMarker() {
         hide();
         return;
     }
-    Vec3 u = p2 - p1, v = q2 - q1, w = p1 - q1;
-    float a = glm::dot(u, u), b = glm::dot(u, v), cc = glm::dot(v, v);
-    float dd = glm::dot(u, w), e = glm::dot(v, w);
-    float D = a * cc - b * b;
     float s, t;
-    if (D < 0.0001f) {
-        s = 0.0f;
-        t = dd / (b == 0.0f ? 0.0001f : b);
-    } else {
-        s = (b * e - cc * dd) / D;
-        t = (a * e - b * dd) / D;
-    }
+    LineParameters(p1, p2, q1, q2, s, t);
     if (s < 0.0f || s > 1.0f || t < 0.0f || t > 1.0f) {
         hide();
         return;

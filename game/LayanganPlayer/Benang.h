@@ -109,6 +109,10 @@ public:
     static float ClosestDistanceBetweenLines(engine::Vec3 p1, engine::Vec3 p2, engine::Vec3 q1,
                                              engine::Vec3 q2, engine::Vec3& closestPoint1,
                                              engine::Vec3& closestPoint2);
+    // The unclamped parameters (0..1 on each segment) of the lines' closest
+    // points; near-parallel lines take s = 0.
+    static void LineParameters(engine::Vec3 p1, engine::Vec3 p2, engine::Vec3 q1, engine::Vec3 q2, float& s,
+                               float& t);
     void UpdateBenangTangled(float dt);
     void Untangle();
     void InitializeKiteToTangleRenderer();

@@ -229,15 +229,7 @@ engine::Routine LayanganController::PlayIntroAnimation() {
         elapsed += time().deltaTime;
         co_await engine::WaitFrame{};
     }
-    Vec3 e = t.eulerAngles();
-    t.SetEulerAngles({e.x, e.y, engine::Random::Range(-15.0f, 15.0f)});
-    totalRotatedZ_Idle = engine::Random::Range(15.0f, 90.0f);
-    if (!pilihanIdlePutarSpeeds.empty()) currentIdlePutarSpeed = pilihanIdlePutarSpeeds[0];
-    idlePutarDirection = engine::Random::Range(0, 2) == 0 ? -1 : 1;
-    isIntro = false;
-    if (engine::Transform* flyer = Flyer()) {
-        kecepatan.distance = engine::Distance(t.position(), flyer->position());
-    }
+    FinishIntro();
 }
 
 void LayanganController::OnFixedStep(const engine::FrameTime&) {
