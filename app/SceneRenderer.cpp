@@ -66,7 +66,9 @@ uniform vec2 uFogRange;
 out vec4 outColour;
 void main() {
     vec4 base = texture(uTexture, vUv) * uColour;
+#ifdef CUTOUT
     if (base.a < uAlphaCutoff) discard;
+#endif
     vec3 colour = base.rgb;
     if (uLit == 1) {
         vec3 n = normalize(vNormal);
@@ -117,19 +119,23 @@ void main() {
 }
 )";
 
+// The sky shades most of the screen, so its per-pixel work is kept small:
+// the view ray is interpolated from the corners (it is linear across the
+// screen) and the sun's angle comes from a chord, not an arc cosine.
 const char* kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uCameraPos;
+out vec3 vRay;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = p;
+    vec4 far = uInvViewProj * vec4(p, 1.0, 1.0);
+    vRay = far.xyz / far.w - uCameraPos;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* kSkyFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
-uniform vec3 uCameraPos;
+in vec3 vRay;
 uniform vec4 uTop;
 uniform vec4 uHorizon;
 uniform vec4 uGround;
@@ -140,15 +146,15 @@ uniform vec3 uSunColour;
 uniform float uSunSize;   // radians
 out vec4 outColour;
 void main() {
-    vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - uCameraPos);
+    vec3 dir = normalize(vRay);
     float y = clamp(dir.y, -1.0, 1.0);
-    vec4 c = y >= 0.0 ? mix(uHorizon, uTop, pow(y, uExponent)) : mix(uHorizon, uGround, pow(-y, uExponent));
+    float t = uExponent == 1.0 ? abs(y) : pow(abs(y), uExponent);
+    vec4 c = mix(uHorizon, y >= 0.0 ? uTop : uGround, t);
     vec3 colour = c.rgb * uTint.rgb;
     if (uSunSize > 0.0) {
-        float angle = acos(clamp(dot(dir, uSunDir), -1.0, 1.0));
+        float angle = length(dir - uSunDir);  // the chord: the angle, near the sun
+        float glow = 0.35 * exp(-angle / (uSunSize * 6.0));
         float disc = 1.0 - smoothstep(uSunSize * 0.85, uSunSize, angle);
-        float glow = exp(-angle / (uSunSize * 6.0)) * 0.35;
         colour = mix(colour, uSunColour, clamp(disc + glow, 0.0, 1.0));
     }
     outColour = vec4(colour, 1.0);
@@ -187,14 +193,23 @@ constexpr int kFramesPerSweep = 300;  // frames between frees of dead meshes and
 SceneRenderer::~SceneRenderer() { Destroy(); }
 
 bool SceneRenderer::Init() {
-    if (!litProgram.Build("lit", kMeshVertex, kMeshFragment) ||
-        !instancedProgram.Build("lit instanced", kMeshVertex, kMeshFragment, "#define INSTANCED") ||
-        !spriteProgram.Build("sprite", kSpriteVertex, kSpriteFragment) ||
+    for (int instanced = 0; instanced < 2; ++instanced) {
+        for (int cutout = 0; cutout < 2; ++cutout) {
+            std::string name = instanced ? "lit instanced" : "lit";
+            std::string defines = instanced ? "#define INSTANCED\n" : "";
+            if (cutout) {
+                name += " cutout";
+                defines += "#define CUTOUT\n";
+            }
+            ShaderProgram& program = meshPrograms[instanced][cutout];
+            if (!program.Build(name, kMeshVertex, kMeshFragment, defines)) return false;
+            LoadMeshUniforms(program, meshU[instanced][cutout]);
+        }
+    }
+    if (!spriteProgram.Build("sprite", kSpriteVertex, kSpriteFragment) ||
         !skyProgram.Build("sky", kSkyVertex, kSkyFragment)) {
         return false;
     }
-    LoadMeshUniforms(litProgram, litU);
-    LoadMeshUniforms(instancedProgram, instancedU);
     spriteU.viewProj = spriteProgram.Uniform("uViewProj");
     spriteU.colour = spriteProgram.Uniform("uColour");
     spriteU.cameraPos = spriteProgram.Uniform("uCameraPos");
@@ -267,8 +282,10 @@ void SceneRenderer::Destroy() {
     glDeleteBuffers(1, &spriteBuffer);
     glDeleteVertexArrays(1, &spriteVao);
     glDeleteVertexArrays(1, &emptyVao);
-    litProgram.Destroy();
-    instancedProgram.Destroy();
+    for (auto& row : meshPrograms) {
+        for (ShaderProgram& program : row) program.Destroy();
+    }
+    currentMesh = nullptr;
     spriteProgram.Destroy();
     skyProgram.Destroy();
     ready = false;
@@ -334,6 +351,14 @@ void SceneRenderer::SetFrameUniforms(const MeshUniforms& u) {
     glUniform1i(u.texture, 0);
 }
 
+void SceneRenderer::UseMeshProgram(bool instanced, bool cutout) {
+    const MeshUniforms* want = &meshU[instanced][cutout];
+    if (want == currentMesh) return;
+    meshPrograms[instanced][cutout].Use();
+    SetFrameUniforms(*want);
+    currentMesh = want;
+}
+
 void SceneRenderer::SetMaterialState(const engine::Material& m, bool forceBlend) {
     if (m.doubleSided) {
         glDisable(GL_CULL_FACE);
@@ -378,29 +403,33 @@ void SceneRenderer::DrawSky(const engine::Material& sky, const engine::Camera& c
     SetVec3(skyU.sunDir, -frame.lightDir);
     SetVec3(skyU.sunColour, sky.sky.sunColour);
     glUniform1f(skyU.sunSize, engine::Light::Main() ? sky.sky.sunSize : 0.0f);
-    glDisable(GL_DEPTH_TEST);
+    // Drawn after the opaque meshes at the far plane: it shades only the
+    // pixels they left empty.
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glBindVertexArray(emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++calls;
-    glEnable(GL_DEPTH_TEST);
+    currentMesh = nullptr;
 }
 
 void SceneRenderer::DrawMeshRenderer(const engine::MeshRenderer& r) {
     const GpuMesh* gpu = cache.Mesh(r.mesh);
     if (!gpu) return;
     const engine::Material& m = MaterialOf(r.sharedMaterial(), false);
+    UseMeshProgram(false, m.blend == engine::BlendMode::Cutout);
+    const MeshUniforms& u = *currentMesh;
     SetMaterialState(m, false);
     BindTexture(m);
     const engine::Mat4 model = r.transform().LocalToWorldMatrix();
-    glUniformMatrix4fv(litU.model, 1, GL_FALSE, glm::value_ptr(model));
-    SetVec4(litU.colour, m.colour);
-    glUniform4f(litU.uvTransform, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
+    glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(model));
+    SetVec4(u.colour, m.colour);
+    glUniform4f(u.uvTransform, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
                 m.mainTextureOffset.y);
-    glUniform1i(litU.lit, m.shader == engine::MaterialShader::Lit ? 1 : 0);
-    glUniform1f(litU.alphaCutoff, m.blend == engine::BlendMode::Cutout ? m.alphaCutoff : -1.0f);
+    glUniform1i(u.lit, m.shader == engine::MaterialShader::Lit ? 1 : 0);
+    glUniform1f(u.alphaCutoff, m.blend == engine::BlendMode::Cutout ? m.alphaCutoff : -1.0f);
     glBindVertexArray(gpu->vao);
     glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
     ++calls;
@@ -411,14 +440,15 @@ void SceneRenderer::DrawInstanced(const engine::InstancedMesh& r) {
     const GpuMesh* gpu = cache.Mesh(r.mesh);
     if (!gpu) return;
     const engine::Material& m = MaterialOf(r.sharedMaterial(), false);
+    UseMeshProgram(true, m.blend == engine::BlendMode::Cutout);
+    const MeshUniforms& u = *currentMesh;
     SetMaterialState(m, false);
     BindTexture(m);
-    SetVec4(instancedU.colour, m.colour);
-    glUniform4f(instancedU.uvTransform, m.mainTextureScale.x, m.mainTextureScale.y,
-                m.mainTextureOffset.x, m.mainTextureOffset.y);
-    glUniform1i(instancedU.lit, m.shader == engine::MaterialShader::Lit ? 1 : 0);
-    glUniform1f(instancedU.alphaCutoff,
-                m.blend == engine::BlendMode::Cutout ? m.alphaCutoff : -1.0f);
+    SetVec4(u.colour, m.colour);
+    glUniform4f(u.uvTransform, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
+                m.mainTextureOffset.y);
+    glUniform1i(u.lit, m.shader == engine::MaterialShader::Lit ? 1 : 0);
+    glUniform1f(u.alphaCutoff, m.blend == engine::BlendMode::Cutout ? m.alphaCutoff : -1.0f);
     const auto matrices = r.matrices();
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, sizeof(engine::Mat4) * engine::InstancedMesh::kMaxInstances,
@@ -513,28 +543,31 @@ void SceneRenderer::Draw(engine::Vec2 drawable) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     BeginFrame(*camera);
 
+    // Opaque meshes near to far so the depth test spares hidden pixels;
+    // cutout ones after the solid ones.
+    blended.clear();
+    opaque.clear();
+    for (const engine::MeshRenderer* r : engine::MeshRenderer::Enabled()) {
+        if (!r->mesh) continue;
+        const engine::Material& m = MaterialOf(r->sharedMaterial(), false);
+        const float distance = engine::Distance(r->transform().position(), frame.eye);
+        if (IsBlended(m)) {
+            blended.push_back({distance, Kind::Mesh, r});
+            continue;
+        }
+        const bool cutout = m.blend == engine::BlendMode::Cutout;
+        opaque.push_back({cutout ? distance + 1e30f : distance, Kind::Mesh, r});
+    }
+    std::sort(opaque.begin(), opaque.end(),
+              [](const Blended& a, const Blended& b) { return a.distance < b.distance; });
+    currentMesh = nullptr;
+    for (const Blended& o : opaque) DrawMeshRenderer(*static_cast<const engine::MeshRenderer*>(o.item));
+    for (const engine::InstancedMesh* r : engine::InstancedMesh::Enabled()) DrawInstanced(*r);
+
     const engine::Environment* env = engine::Environment::Current();
     if (camera->clearFlags == engine::CameraClear::Sky && env && env->skyMaterial &&
         env->skyMaterial->shader == engine::MaterialShader::Sky) {
         DrawSky(*env->skyMaterial, *camera);
-    }
-
-    blended.clear();
-    litProgram.Use();
-    SetFrameUniforms(litU);
-    for (const engine::MeshRenderer* r : engine::MeshRenderer::Enabled()) {
-        if (!r->mesh) continue;
-        if (IsBlended(MaterialOf(r->sharedMaterial(), false))) {
-            blended.push_back(
-                {engine::Distance(r->transform().position(), frame.eye), Kind::Mesh, r});
-            continue;
-        }
-        DrawMeshRenderer(*r);
-    }
-    if (!engine::InstancedMesh::Enabled().empty()) {
-        instancedProgram.Use();
-        SetFrameUniforms(instancedU);
-        for (const engine::InstancedMesh* r : engine::InstancedMesh::Enabled()) DrawInstanced(*r);
     }
     for (const engine::LineRenderer* r : engine::LineRenderer::Enabled()) {
         if (r->positionCount() < 2) continue;
@@ -549,21 +582,19 @@ void SceneRenderer::Draw(engine::Vec2 drawable) {
     std::sort(blended.begin(), blended.end(),
               [](const Blended& a, const Blended& b) { return a.distance > b.distance; });
 
-    GLuint current = 0;
+    bool spriteInUse = false;
     for (const Blended& b : blended) {
-        const ShaderProgram& want = b.kind == Kind::Mesh ? litProgram : spriteProgram;
-        if (want.id() != current) {
-            want.Use();
-            current = want.id();
-            if (b.kind == Kind::Mesh) {
-                SetFrameUniforms(litU);
-            } else {
-                glUniformMatrix4fv(spriteU.viewProj, 1, GL_FALSE, glm::value_ptr(frame.viewProj));
-                SetVec3(spriteU.cameraPos, frame.eye);
-                SetVec3(spriteU.fogColour, frame.fogColour);
-                glUniform2f(spriteU.fogRange, frame.fogRange.x, frame.fogRange.y);
-                glUniform1i(spriteU.texture, 0);
-            }
+        if (b.kind != Kind::Mesh && !spriteInUse) {
+            spriteProgram.Use();
+            spriteInUse = true;
+            currentMesh = nullptr;
+            glUniformMatrix4fv(spriteU.viewProj, 1, GL_FALSE, glm::value_ptr(frame.viewProj));
+            SetVec3(spriteU.cameraPos, frame.eye);
+            SetVec3(spriteU.fogColour, frame.fogColour);
+            glUniform2f(spriteU.fogRange, frame.fogRange.x, frame.fogRange.y);
+            glUniform1i(spriteU.texture, 0);
+        } else if (b.kind == Kind::Mesh) {
+            spriteInUse = false;
         }
         switch (b.kind) {
             case Kind::Mesh:

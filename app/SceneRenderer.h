@@ -73,8 +73,12 @@ private:
         float metresPerPixel = 0.001f;      // across one pixel, one metre in front of the camera
     };
 
-    ShaderProgram litProgram, instancedProgram, spriteProgram, skyProgram;
-    MeshUniforms litU, instancedU;
+    // The mesh programs by [instanced][cutout]: only cutout materials pay
+    // for a discard, which would turn off the early depth test of the rest.
+    ShaderProgram meshPrograms[2][2];
+    MeshUniforms meshU[2][2];
+    const MeshUniforms* currentMesh = nullptr;  // the mesh program in use
+    ShaderProgram spriteProgram, skyProgram;
     SpriteUniforms spriteU;
     SkyUniforms skyU;
     GpuCache cache;
@@ -86,6 +90,7 @@ private:
     GLuint emptyVao = 0;
     std::vector<engine::LineVertex> sprites;
     std::vector<Blended> blended;
+    std::vector<Blended> opaque;  // near to far, cutout after solid
     Frame frame;
     int calls = 0;
     int framesSinceSweep = 0;
@@ -94,6 +99,7 @@ private:
     void BeginFrame(const engine::Camera& camera);
     void DrawSky(const engine::Material& sky, const engine::Camera& camera);
     void SetFrameUniforms(const MeshUniforms& u);
+    void UseMeshProgram(bool instanced, bool cutout);
     void SetMaterialState(const engine::Material& m, bool forceBlend);
     void BindTexture(const engine::Material& m);
     void DrawMeshRenderer(const engine::MeshRenderer& r);
