@@ -7,6 +7,9 @@
 #include <fmt/core.h>
 #include <imgui.h>
 
+#include <chrono>
+#include <thread>
+
 #include "app/AudioPlayer.h"
 #include "app/DriverPinning.h"
 #include "app/FramePacer.h"
@@ -30,6 +33,8 @@ namespace app {
 
 namespace {
 constexpr int kTargetFrameRate = 120;  // frames a second the game aims for
+// When the process started, near enough: before main, with the libraries loaded.
+const std::chrono::steady_clock::time_point kProcessStart = std::chrono::steady_clock::now();
 }
 
 struct App::Runtime {
@@ -91,8 +96,6 @@ int App::Run() {
 
 bool App::Start() {
     Runtime& p = *rt;
-    if (!p.window.Open("Layangan: Kite Fight", options.width, options.height)) return false;
-
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     p.imguiContext = true;
@@ -101,6 +104,13 @@ bool App::Start() {
     io.LogFilename = nullptr;
     ImGui::StyleColorsDark();
     p.ui.Init(options.contentDir);  // fonts, before the backends build the font texture
+    {
+        // The glyphs of every UI font size are drawn into the atlas while the
+        // window and its GL context open, which take about as long. Nothing
+        // else touches ImGui until the thread is joined at the end of this scope.
+        std::jthread fontAtlas([&io] { io.Fonts->Build(); });
+        if (!p.window.Open("Layangan: Kite Fight", options.width, options.height)) return false;
+    }
     p.imguiPlatform = ImGui_ImplSDL2_InitForOpenGL(p.window.handle(), p.window.context());
     p.imguiRenderer = ImGui_ImplOpenGL3_Init("#version 330 core");
     if (!p.imguiPlatform || !p.imguiRenderer) {
@@ -115,6 +125,7 @@ bool App::Start() {
         rt->drawn = true;
     });
     // Load the first scene before the first frame, so that frame shows it.
+    game::PrepareDirectStart(options.scene);
     p.world->LoadScene(options.scene);
     p.input.BeginFrame(p.window.size(), p.window.drawableSize());
     p.world->Step(0.0);
@@ -161,6 +172,12 @@ void App::Loop() {
             SaveScreenshot(options.screenshot, static_cast<int>(size.x), static_cast<int>(size.y));
         }
         p.window.Swap();
+        if (p.frames == 1 && options.reportFirstFrame) {
+            const std::chrono::duration<double, std::milli> since =
+                std::chrono::steady_clock::now() - kProcessStart;
+            fmt::print("layangan: first frame drawn {:.1f} ms after start\n", since.count());
+            std::fflush(stdout);
+        }
         if (last) break;
         p.pacer.EndFrame(target);
     }

@@ -62,6 +62,8 @@ struct Cli {
                 return ReadSize(text, w, h);
             });
         cli.add_flag("--uncapped", o.uncapped, "Draw as fast as possible (benchmarks)");
+        cli.add_flag("--report-first-frame", o.reportFirstFrame,
+                     "Print the time from start-up to the first drawn frame (benchmarks)");
     }
 };
 

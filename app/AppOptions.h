@@ -21,6 +21,7 @@ struct AppOptions {
     int width = 1280;                  // window, pixels
     int height = 720;
     bool uncapped = false;  // draw as fast as possible, ignoring the target rate
+    bool reportFirstFrame = false;  // print the time to the first drawn frame (benchmark)
 };
 
 struct ParsedOptions {

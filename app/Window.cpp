@@ -44,17 +44,19 @@ bool Window::Open(const std::string& title, int width, int height) {
         return false;
     }
     videoStarted = true;
-    bool opened = TryOpen(title, width, height, 4);
-    if (opened && IsSoftwareRenderer()) {
-        // A software renderer works out every sample on the CPU: a quarter
-        // of the frame rate for smoother edges is not worth it there.
+    // A plain window first, and only on a graphics card again with 4x
+    // multisampled edges: a software renderer would work out every sample
+    // on the CPU (a quarter of the frame rate for smoother edges), and even
+    // asking it for a multisampled window costs a good part of start-up.
+    bool opened = TryOpen(title, width, height, 0);
+    if (opened && !IsSoftwareRenderer()) {
         SDL_GL_DeleteContext(gl);
         SDL_DestroyWindow(window);
         gl = nullptr;
         window = nullptr;
-        opened = false;
+        opened = TryOpen(title, width, height, 4) || TryOpen(title, width, height, 0);
     }
-    if (!opened && !TryOpen(title, width, height, 0)) {
+    if (!opened) {
         engine::Log::Error("Window: no OpenGL 3.3 core window: {}", SDL_GetError());
         return false;
     }

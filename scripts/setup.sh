@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, running and testing the game
-# needs. Does nothing when all of them are already there.
+# needs, and the extra packages named as arguments (scripts/fuzz.sh names
+# its compiler this way). Does nothing when all of them are already there.
 set -euo pipefail
 
 packages=(
@@ -10,8 +11,9 @@ packages=(
   libcli11-dev libutfcpp-dev libstb-dev
   libsdl2-dev libsdl2-mixer-dev libimgui-dev libepoxy-dev libgl-dev libgl1-mesa-dri libglx-mesa0 libegl-dev
   fonts-dejavu-core
-  xvfb xauth valgrind
+  xvfb xauth valgrind python3
 )
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <string>
 
 #include "engine/core/Log.h"
 
@@ -16,11 +17,17 @@ uint32_t Le32(const unsigned char* p) {
 }
 
 // The length of a RIFF WAVE file from its fmt and data chunks; 0 when the
-// header is not one we understand (the mixer may still play it).
-float WaveLength(std::ifstream& in) {
+// header is not one we understand (the mixer may still play it), with
+// `problem` saying why, and also set when the sound is cut short.
+float WaveLength(std::ifstream& in, std::string& problem) {
+    in.seekg(0, std::ios::end);
+    const std::streamoff fileSize = in.tellg();
+    in.seekg(0, std::ios::beg);
+    problem = "it is not a WAVE file";
     unsigned char riff[12];
     if (!in.read(reinterpret_cast<char*>(riff), 12)) return 0.0f;
     if (std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0) return 0.0f;
+    problem = "its WAVE header ends early or has no data";
     uint32_t byteRate = 0;
     for (int guard = 0; guard < 64; ++guard) {
         unsigned char chunk[8];
@@ -32,6 +39,10 @@ float WaveLength(std::ifstream& in) {
             byteRate = Le32(fmtChunk + 8);
             in.seekg(static_cast<std::streamoff>(size - 16 + (size & 1)), std::ios::cur);
         } else if (std::memcmp(chunk, "data", 4) == 0) {
+            const std::streamoff left = fileSize - static_cast<std::streamoff>(in.tellg());
+            problem = static_cast<std::streamoff>(size) > left ? "it is cut short"
+                      : byteRate == 0                          ? "its WAVE header has no sample rate"
+                                                               : "";
             return byteRate > 0 ? static_cast<float>(size) / static_cast<float>(byteRate) : 0.0f;
         } else {
             in.seekg(static_cast<std::streamoff>(size + (size & 1)), std::ios::cur);
@@ -51,7 +62,9 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = file.stem().string();
     clip->file = file;
-    clip->length = WaveLength(in);
+    std::string problem;
+    clip->length = WaveLength(in, problem);
+    if (!problem.empty()) Log::Warning("Sound '{}': {}; it may play wrongly or not at all", file.string(), problem);
     return clip;
 }
 

@@ -316,7 +316,14 @@ OpenResult PreferenceStore::Impl::OpenDb(const fs::path& path) {
         Statement s;
         rc = s.Prepare(db, "PRAGMA integrity_check");
         if (rc == SQLITE_OK) rc = sqlite3_step(s.get());
-        if (rc != SQLITE_ROW) return fail(rc, "cannot check it");
+        if (rc != SQLITE_ROW) {
+            // A file that opens and can be written, yet that SQLite cannot
+            // even check, holds something it does not understand (an
+            // unknown file format in a damaged header): it is damaged.
+            OpenResult r = fail(rc, "cannot check it");
+            if ((rc & 0xff) == SQLITE_ERROR) r.outcome = OpenOutcome::Damaged;
+            return r;
+        }
         std::string verdict = ColumnText(s.get(), 0);
         if (verdict != "ok") {
             s.Reset();

@@ -1,6 +1,8 @@
 #include "game/Scenes/MatchScene.h"
 
 #include "game/Scenes/MatchRules.h"
+#include "game/Scenes/SettingsScreens.h"
+#include "game/Dialog/MatchDialogs.h"
 
 #include <cmath>
 
@@ -299,7 +301,8 @@ MatchParts BuildMatchScene(Scene& scene, const std::filesystem::path& contentDir
     auto snap = engine::AudioClip::Load(contentDir / "sounds" / "string_snap.wav");
     parts.player = BuildPlayerKite(scene, tuning, Vec3(0.0f), 0.0f, snap);
     parts.hud = BuildMatchHud(scene, parts.player);
-    BuildMatchRules(scene, parts, contentDir);
+    BuildMatchSettings(*parts.hud.canvas);
+    MatchRulesParts rules = BuildMatchRules(scene, parts, contentDir);
 
     // The selected skins dress the player's kite when the scene loads.
     std::shared_ptr<const SkinCatalogue> catalogue = SkinCatalogue::Shared(contentDir);
@@ -315,6 +318,7 @@ MatchParts BuildMatchScene(Scene& scene, const std::filesystem::path& contentDir
     spawn.aiPrefabBaru = AIKiteTemplates(tuning, catalogue, true);
 
     BuildBosses(scene, parts, tuning, catalogue);
+    BuildMatchDialogs(scene, parts, *rules.dialoguePanel, tuning, catalogue, contentDir);
     return parts;
 }
 

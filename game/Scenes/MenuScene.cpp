@@ -22,8 +22,12 @@
 #include "game/Menu/Menu.h"
 #include "game/Menu/SimpleMapMenu.h"
 #include "game/Economy/CurrencyManager.h"
+#include "game/Scenes/GachaScreen.h"
 #include "game/Scenes/KiteRig.h"
 #include "game/Scenes/MenuWidgets.h"
+#include "game/Scenes/SettingsScreens.h"
+#include "game/Scenes/SkinScreens.h"
+#include "game/Scenes/StoryScreens.h"
 #include "game/Skin/SkinCatalogue.h"
 #include "game/Skin/SkinUnlockSystem.h"
 
@@ -114,28 +118,6 @@ Object& World3D(Scene& scene) {
     FlyingKite(scene, "KiteFar1", {-2.5f, 4.2f, 22.0f}, {0.25f, 0.55f, 0.98f, 1.0f}, false, 170.0f, 0.5f);
     FlyingKite(scene, "KiteFar2", {14.0f, 9.0f, 40.0f}, {1.0f, 0.82f, 0.2f, 1.0f}, false, 195.0f, 0.6f);
     return hero;
-}
-
-// A screen that a later update fills: its title, a "coming soon" line and a way back.
-Object& ComingSoonPanel(Transform& container, Menu& menu, const std::string& name, const std::string& title,
-                        bool popup, engine::Ref<Object> kite) {
-    Vec2 size = popup ? Vec2(960, 560) : Vec2(1500, 860);
-    Image& panel = UiFactory::CreatePanel(container, name, size);
-    Rect(panel).Place({0.5f, 0.5f}, {0, popup ? -20.0f : -30.0f}, size);
-    Transform& p = panel.transform();
-    Text(p, "Title", title, 80, {size.x - 100, 110}, {0.5f, 1}, {0, -90}).fontStyle = engine::FontStyle::Bold;
-    Label& soon = Text(p, "ComingSoon", "Coming soon!", 54, {size.x - 100, 90}, {0.5f, 0.5f}, {0, 10});
-    soon.colour = kGold;
-    Text(p, "Hint", "This part of the game is on its way in a future update.", 34, {size.x - 140, 60},
-         {0.5f, 0.5f}, {0, -60})
-        .colour = {0.72f, 0.78f, 0.90f, 1.0f};
-    Button& back = MakeButton(p, "ButtonBack", popup ? "Close" : "Back", {320, 110}, {0.5f, 0}, {0, 95}, kSky, 42);
-    Bind(back, menu, "Menu.BukaMenu", std::string("MainMenu"));
-    back.onClick.AddListener([kite] {
-        if (Object* k = kite.Get()) k->SetActive(true);
-    });
-    panel.object().SetActive(false);
-    return panel.object();
 }
 
 void CustomMatchPanel(Transform& container, Menu& menu, const MenuContent& content, Object& loadingPanel,
@@ -371,7 +353,7 @@ MenuContent MenuContent::Load(const std::filesystem::path& contentDir) {
             for (const auto& m : *it) {
                 if (!m.is_object() || !m.contains("name") || !m["name"].is_string()) continue;
                 names.push_back(m["name"].get<std::string>());
-                descriptions.push_back(m.value("description", std::string()));
+                descriptions.push_back(m.contains("description") && m["description"].is_string() ? m["description"].get<std::string>() : std::string());
             }
         }
         if (!names.empty()) {
@@ -408,6 +390,7 @@ void BuildMainMenuScene(Scene& scene, const std::filesystem::path& contentDir) {
     menu.menuContainer = &container.object();
     Transform& c = container.transform();
     Object& loading = LoadingPanel(scene);
+    BuildLoadingTips(loading, contentDir);
     menu.panelLoading = &loading;
 
     // The wallet and the unlock registry, for every screen that shows or spends them.
@@ -424,15 +407,15 @@ void BuildMainMenuScene(Scene& scene, const std::filesystem::path& contentDir) {
     menu.primaryMenu = &MainPanel(c, menu, kiteRef);
     WalletBadge(menu.primaryMenu->transform(), wallet);
     const MenuScreenContext context{scene, c, menu, content, contentDir, catalogue, loading, kiteRef};
-    (void)context;
     CustomMatchPanel(c, menu, content, loading, kiteRef);
-    ComingSoonPanel(c, menu, Menu::kStoryPanel, "Story", false, kiteRef);
-    ComingSoonPanel(c, menu, "Shop", "Shop", false, kiteRef);
-    ComingSoonPanel(c, menu, "Gacha", "Gacha", false, kiteRef);
-    ComingSoonPanel(c, menu, "Equipment", "My Kites", false, kiteRef);
-    ComingSoonPanel(c, menu, "Settings", "Settings", true, kiteRef);
-    ComingSoonPanel(c, menu, "Redeem", "Redeem a code", true, kiteRef);
-    ComingSoonPanel(c, menu, "Ads", "Free diamonds", true, kiteRef);
+    BuildStoryLevelScreen(context);
+    BuildShopScreen(context);
+    BuildGachaScreen(context);
+    BuildEquipmentScreen(context);
+    BuildSettingsPopup(context);
+    BuildRedeemPopup(context);
+    BuildAdsPopup(context);
+    BuildEventCountdown(context);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/media/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "game/LayanganAI/LayanganAIMovement.h"
+#include "game/LayanganPlayer/Benang.h"
 #include "game/LayanganPlayer/LayanganController.h"
 #include "game/Menu/SimpleMapMenu.h"
 #include "game/Scenes/GameScenes.h"
@@ -161,6 +162,19 @@ TEST_F(MatchSceneTest, ScenesSwitchBackAndForthWithoutLeaks) {
         Frame(3);
     }
     EXPECT_NEAR(static_cast<double>(Handled::LiveCount()), static_cast<double>(live), 4.0);
+}
+
+TEST_F(MatchSceneTest, AMatchStartedStraightFromTheCommandLineIsACustomFightOnTheFirstMap) {
+    game::SimpleMapMenu::ResetConfiguration();
+    game::PrepareDirectStart(1);
+    LogCapture log;
+    h.world().LoadScene(1);
+    Frame(2);
+    Label* mission = h.scene().FindFirst<game::Benang>()->textMisi.Get();
+    ASSERT_NE(mission, nullptr);
+    EXPECT_EQ(mission->text, "Costum Kite Fight Mode");
+    EXPECT_EQ(game::SimpleMapMenu::SelectedMapIndex, 0);
+    EXPECT_FALSE(log.Contains("is not one of the"));
 }
 
 }  // namespace
