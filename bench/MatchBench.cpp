@@ -20,6 +20,12 @@ void BM_MatchFixedStep(benchmark::State& state) {
         static_cast<double>(state.iterations()) / 120.0,  // seconds per step x 120
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_MatchFixedStep)->Arg(0)->Arg(3)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MatchFixedStep)
+    ->Arg(0)
+    ->Arg(3)
+    ->Arg(10)
+    ->Arg(30)
+    ->Arg(100)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

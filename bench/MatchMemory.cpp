@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
         } else if (flag == "--content") {
             content = argv[i + 1];
         } else {
-            std::fprintf(stderr, "usage: bench_match_memory [--seconds S] [--ai N] [--content DIR]\n");
+            std::fprintf(stderr,
+                         "usage: bench_match_memory [--seconds S] [--ai N] [--content DIR]\n");
             return 2;
         }
     }
@@ -111,8 +112,8 @@ int main(int argc, char** argv) {
             }
             h.RunFrame(step);
         }
-        std::printf("bench_match_memory: %ld frames (%.0f s), %zu AI kites flying at the end\n", frames,
-                    static_cast<double>(frames) * step,
+        std::printf("bench_match_memory: %ld frames (%.0f s), %zu AI kites flying at the end\n",
+                    frames, static_cast<double>(frames) * step,
                     h.scene().FindAll<game::LayanganAIMovement>().size());
     }
     engine::PreferenceStore::Close();

@@ -49,7 +49,8 @@ void BM_MenuToMatchSceneChange(benchmark::State& state) {
                 break;
             }
         }
-        state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+        state.counters["frames"] =
+            static_cast<double>(frames) / static_cast<double>(state.iterations());
         game::SimpleMapMenu::ResetConfiguration();
     }
     engine::PreferenceStore::Close();

@@ -26,7 +26,7 @@ public:
     // One frame holding one 1/120 s fixed step.
     void Step();
 
-    int kites() const;      // kites in the sky, the player's included
+    int kites() const;                        // kites in the sky, the player's included
     long duels() const { return duelCount; }  // duels started by Step so far
 
 private:

@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
         } else if (flag == "--screenshot") {
             screenshot = argv[i + 1];
         } else {
-            std::fprintf(stderr, "usage: bench_app [--frames N] [--app PATH] [--screenshot FILE]\n");
+            std::fprintf(stderr,
+                         "usage: bench_app [--frames N] [--app PATH] [--screenshot FILE]\n");
             return 2;
         }
     }

@@ -40,8 +40,9 @@ double TimeOneStart(const std::string& app, const std::string& dataDir, double& 
     while (in && std::fgets(line, sizeof line, in)) {
         double ms = 0.0;
         if (took < 0.0 && std::sscanf(line, "layangan: first frame drawn %lf ms", &ms) == 1) {
-            took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                       .count();
+            took =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count();
             inGame = ms;
         }
     }
@@ -93,8 +94,9 @@ int main(int argc, char** argv) {
         total.push_back(ms);
         inGame.push_back(own);
     }
-    std::printf("start-up to the first drawn menu frame: median of %d runs %.1f ms "
-                "(%.1f ms of it after the game's libraries were loaded)\n",
-                runs, Median(total), Median(inGame));
+    std::printf(
+        "start-up to the first drawn menu frame: median of %d runs %.1f ms "
+        "(%.1f ms of it after the game's libraries were loaded)\n",
+        runs, Median(total), Median(inGame));
     return 0;
 }
