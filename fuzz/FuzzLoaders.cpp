@@ -1,15 +1,5 @@
 #include "fuzz/FuzzLoaders.h"
 
-#include <fmt/format.h>
-
-#include <unistd.h>
-
-#include <algorithm>
-#include <exception>
-#include <fstream>
-#include <iterator>
-#include <optional>
-
 #include "engine/core/World.h"
 #include "engine/media/AudioClip.h"
 #include "engine/store/PreferenceStore.h"
@@ -23,6 +13,14 @@
 #include "game/Scenes/SkinScreens.h"
 #include "game/Scenes/StoryScreens.h"
 #include "game/Skin/SkinCatalogue.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <exception>
+#include <fstream>
+#include <iterator>
 
 namespace fuzz {
 namespace {

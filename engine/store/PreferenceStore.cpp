@@ -100,6 +100,8 @@ enum class OpenOutcome { Ok, Damaged, Unavailable };
 struct OpenResult {
     OpenOutcome outcome = OpenOutcome::Ok;
     std::string reason;
+    // A damaged file whose values still read whole: the fresh file takes them.
+    std::map<std::string, Value, std::less<>> readable;
 };
 
 // Only a file SQLite itself calls broken is damaged. Anything else (locked,
@@ -318,10 +320,14 @@ OpenResult PreferenceStore::Impl::OpenDb(const fs::path& path) {
         if (rc == SQLITE_OK) rc = sqlite3_step(s.get());
         if (rc != SQLITE_ROW) {
             // A file that opens and can be written, yet that SQLite cannot
-            // even check, holds something it does not understand (an
-            // unknown file format in a damaged header): it is damaged.
+            // even check for what it reads in it (an unknown file format or
+            // a record too big, from a damaged header), is damaged.
             OpenResult r = fail(rc, "cannot check it");
-            if ((rc & 0xff) == SQLITE_ERROR) r.outcome = OpenOutcome::Damaged;
+            const int primary = rc & 0xff;
+            if (primary == SQLITE_ERROR || primary == SQLITE_TOOBIG || primary == SQLITE_RANGE ||
+                primary == SQLITE_MISMATCH || primary == SQLITE_FORMAT) {
+                r.outcome = OpenOutcome::Damaged;
+            }
             return r;
         }
         std::string verdict = ColumnText(s.get(), 0);
@@ -383,6 +389,21 @@ OpenResult PreferenceStore::Impl::OpenDb(const fs::path& path) {
     std::map<std::string, Value, std::less<>> loaded;
     rc = LoadValues(path, loaded);
     if (rc != SQLITE_OK) return fail(rc, "cannot read its values");
+
+    // A damaged header can forbid writing (a file-format write version this
+    // SQLite does not know) while everything still reads: every save would
+    // then fail. Only plain SQLITE_READONLY says so; a busy file is left to
+    // the next save.
+    rc = Exec("BEGIN IMMEDIATE");
+    if (rc == SQLITE_OK) {
+        rc = Exec("UPDATE meta SET value = value WHERE name = 'schema_version'");
+        Exec("ROLLBACK");
+    }
+    if (rc == SQLITE_READONLY) {
+        OpenResult r{OpenOutcome::Damaged, "it reads but refuses every write", std::move(loaded)};
+        CloseDb();
+        return r;
+    }
     values = std::move(loaded);
 
     // A good file: closing may fold the journal in again.
@@ -681,7 +702,21 @@ std::unique_ptr<PreferenceStore> PreferenceStore::MakeFileStore(const fs::path& 
         }
         Log::Error("Preferences: {} is damaged ({}); moved it to {} and started a fresh store",
                    name, result.reason, moved->string());
+        std::map<std::string, Value, std::less<>> readable = std::move(result.readable);
         result = impl->OpenDb(file);
+        if (result.outcome == OpenOutcome::Ok && !readable.empty()) {
+            // What still read whole goes into the fresh file at once.
+            impl->values = std::move(readable);
+            for (const auto& entry : impl->values) impl->pending.insert(entry.first);
+            std::string error;
+            if (impl->FlushPending(error)) {
+                Log::Info("Preferences: the fresh store holds the {} keys the damaged one still read",
+                          impl->values.size());
+            } else {
+                Log::Error("Preferences: cannot write the keys the damaged file still read into {}: {}; "
+                           "they stay in memory for the next save", name, error);
+            }
+        }
     }
     if (result.outcome != OpenOutcome::Ok) return fallBack(result.reason);
 

@@ -14,7 +14,7 @@
 namespace game {
 
 class ChatDisplayManager;
-class SkinCatalogue;
+struct SkinCatalogue;
 class TutorialUIManager;
 
 struct MatchDialogParts {

@@ -515,8 +515,8 @@ engine::Object& BuildGachaScreen(const MenuScreenContext& context) {
     auto& cardGrid = cards.object().AddComponent<engine::GridLayoutGroup>();
     cardGrid.cellSize = {kSkinCellWidth, kSkinCellHeight};
     cardGrid.spacing = {24, 24};
-    cardGrid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    cardGrid.constraintCount = 5;
+    // As many columns as the cards need, five at most: one card stands in the middle.
+    cardGrid.constraint = engine::GridLayoutGroup::Constraint::Flexible;
     cardGrid.childAlignment = Alignment::MiddleCenter;
     gacha.resultsContainer = &cards.object();
     Button& ok = MakeButton(r, "ButtonOK", "OK", {320, 110}, {0.5f, 0}, {0, 90}, kGold, 48);

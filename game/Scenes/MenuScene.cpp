@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/tween/Tweens.h"
+#include "game/Menu/FitToScreen.h"
 #include "game/Menu/LoadingScene.h"
 #include "game/Menu/Menu.h"
 #include "game/Menu/SimpleMapMenu.h"
@@ -196,14 +197,15 @@ Object& MainPanel(Transform& container, Menu& menu, engine::Ref<Object> kite) {
     panelRect.Stretch();
     Transform& p = panelRect.transform();
 
-    Label& title = Text(p, "Title", "LAYANGAN", 170, {1100, 200}, {0, 1}, {640, -210});
+    // The title keeps clear of the event badge on the right even on a 4:3 window.
+    Label& title = Text(p, "Title", "LAYANGAN", 150, {900, 160}, {0, 1}, {600, -205});
     title.fontStyle = engine::FontStyle::Bold;
     title.colour = {1.0f, 0.86f, 0.24f, 1.0f};
     title.outlineColour = {0.42f, 0.16f, 0.04f, 1.0f};
     title.outlineWidth = 7.0f;
     title.shadowColour = {0, 0, 0, 0.45f};
     title.shadowOffset = {6, -9};
-    Label& subtitle = Text(p, "Subtitle", "KITE FIGHT", 78, {1100, 100}, {0, 1}, {640, -345});
+    Label& subtitle = Text(p, "Subtitle", "KITE FIGHT", 72, {900, 90}, {0, 1}, {600, -335});
     subtitle.fontStyle = engine::FontStyle::Bold;
     subtitle.colour = kLightText;
     subtitle.outlineColour = {0.10f, 0.20f, 0.45f, 1.0f};
@@ -256,15 +258,17 @@ Object& MainPanel(Transform& container, Menu& menu, engine::Ref<Object> kite) {
     const Small top[] = {{"ButtonAds", "Free diamonds", "Ads", kLeaf},
                          {"ButtonRedeem", "Redeem", "Redeem", kSky},
                          {"ButtonSettings", "Settings", "Settings", kSlate}};
-    float x = -150;
+    // Narrow enough to leave room for the level and wallet badges on a 4:3 window.
+    float right = -40;  // right edge of the next button, from the panel's right edge
     for (const Small& s : top) {
-        const float w = std::string(s.caption).size() > 8 ? 300.0f : 220.0f;
-        Button& b = MakeButton(p, s.name, s.caption, {w, 96}, {1, 1}, {x - w / 2 + 110, -70}, s.colour, 36);
+        const float w = std::string(s.caption).size() > 8 ? 290.0f : 200.0f;
+        Button& b = MakeButton(p, s.name, s.caption, {w, 96}, {1, 1}, {right - w / 2, -70}, s.colour, 36);
         b.GetComponentInChildren<Label>()->colour = kLightText;
         opens(b, s.panel, true);
-        x -= w + 24;
+        right -= w + 20;
     }
-    Button& social = MakeButton(p, "ButtonSocial", "Follow us", {260, 96}, {0, 0}, {180, 70}, kSlate, 36);
+    // Beside Quit, bottom right: on a phone-wide window the button column reaches the bottom left.
+    Button& social = MakeButton(p, "ButtonSocial", "Follow us", {260, 96}, {1, 0}, {-384, 70}, kSlate, 36);
     social.GetComponentInChildren<Label>()->colour = kLightText;
     Bind(social, menu, "Menu.OpenSocialLink");
     Button& quit = MakeButton(p, "ButtonQuit", "Quit", {200, 96}, {1, 0}, {-130, 70}, kSlate, 36);
@@ -278,7 +282,7 @@ Object& LoadingPanel(Scene& scene) {
     canvas.sortingOrder = 10;
     Image& panel = UiFactory::CreatePanel(canvas.transform(), "PanelLoading", {1920, 1080});
     Rect(panel).Stretch();
-    panel.colour = {0.06f, 0.10f, 0.24f, 0.97f};
+    panel.colour = {0.06f, 0.10f, 0.24f, 1.0f};  // covers the screen it leaves: nothing shows through
     panel.cornerRadius = 0.0f;
     Transform& p = panel.transform();
     RectTransform& spinner = UiFactory::CreateRect(p, "Spinner", {180, 180});
@@ -304,25 +308,28 @@ Object& LoadingPanel(Scene& scene) {
     return panel.object();
 }
 
-// Coins and diamonds, top left beside the level badge.
+// Coins and diamonds, top left beside the level badge; room for a redeemed
+// 100,000 coins on one line.
 void WalletBadge(Transform& p, CurrencyManager& wallet) {
-    Image& badge = UiFactory::CreatePanel(p, "WalletBadge", {460, 96});
-    Rect(badge).Place({0, 1}, {610, -70}, {460, 96});
+    Image& badge = UiFactory::CreatePanel(p, "WalletBadge", {500, 96});
+    Rect(badge).Place({0, 1}, {630, -70}, {500, 96});
     badge.colour = kSlate;
     Transform& b = badge.transform();
     Image& coin = UiFactory::CreatePanel(b, "CoinIcon", {54, 54});
     Rect(coin).Place({0, 0.5f}, {45, 0}, {54, 54});
     coin.colour = kGold;
     coin.cornerRadius = 27.0f;
-    Label& coins = Text(b, "CoinText", "0", 40, {150, 80}, {0, 0.5f}, {160, 0}, Alignment::MiddleLeft);
+    Label& coins = Text(b, "CoinText", "0", 38, {200, 80}, {0, 0.5f}, {185, 0}, Alignment::MiddleLeft);
     coins.fontStyle = engine::FontStyle::Bold;
+    coins.wordWrap = false;
     Image& diamond = UiFactory::CreatePanel(b, "DiamondIcon", {46, 46});
-    Rect(diamond).Place({0, 0.5f}, {265, 0}, {46, 46});
+    Rect(diamond).Place({0, 0.5f}, {322, 0}, {46, 46});
     diamond.colour = {0.45f, 0.85f, 1.0f, 1.0f};
     diamond.cornerRadius = 8.0f;
     diamond.transform().SetLocalEulerAngles({0, 0, 45});
-    Label& diamonds = Text(b, "DiamondText", "0", 40, {150, 80}, {0, 0.5f}, {375, 0}, Alignment::MiddleLeft);
+    Label& diamonds = Text(b, "DiamondText", "0", 38, {130, 80}, {0, 0.5f}, {425, 0}, Alignment::MiddleLeft);
     diamonds.fontStyle = engine::FontStyle::Bold;
+    diamonds.wordWrap = false;
     wallet.coinText = &coins;
     wallet.diamondText = &diamonds;
 }
@@ -353,7 +360,14 @@ MenuContent MenuContent::Load(const std::filesystem::path& contentDir) {
             for (const auto& m : *it) {
                 if (!m.is_object() || !m.contains("name") || !m["name"].is_string()) continue;
                 names.push_back(m["name"].get<std::string>());
-                descriptions.push_back(m.contains("description") && m["description"].is_string() ? m["description"].get<std::string>() : std::string());
+                std::string description;
+                if (auto d = m.find("description"); d != m.end() && d->is_string()) {
+                    description = d->get<std::string>();
+                } else if (d != m.end()) {
+                    engine::Log::Warning("Menu: map \"{}\" has a description that is not text; it shows none",
+                                         names.back());
+                }
+                descriptions.push_back(std::move(description));
             }
         }
         if (!names.empty()) {
@@ -416,6 +430,10 @@ void BuildMainMenuScene(Scene& scene, const std::filesystem::path& contentDir) {
     BuildRedeemPopup(context);
     BuildAdsPopup(context);
     BuildEventCountdown(context);
+    // Every screen laid out on a panel of its own stays whole on phone-wide and 4:3 windows.
+    for (Transform* screen : c.Children()) {
+        if (&screen->object() != menu.primaryMenu) screen->object().AddComponent<FitToScreen>();
+    }
 }
 
 }  // namespace game

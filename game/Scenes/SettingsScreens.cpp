@@ -141,6 +141,8 @@ std::vector<std::string> LoadTips(const std::filesystem::path& contentDir) {
 Image& Popup(Transform& parent, const std::string& name, const std::string& title, Vec2 size) {
     Image& panel = UiFactory::CreatePanel(parent, name, size);
     Rect(panel).Place({0.5f, 0.5f}, {0, -20}, size);
+    // Opaque: it opens over the main panel, whose title and buttons must not show through.
+    panel.colour.w = 1.0f;
     Text(panel.transform(), "Title", title, 72, {size.x - 100, 100}, {0.5f, 1}, {0, -80})
         .fontStyle = engine::FontStyle::Bold;
     return panel;
@@ -251,6 +253,7 @@ void BuildAdsPopup(const MenuScreenContext& context) {
     Transform& top = canvas.transform();
     Image& notice = UiFactory::CreatePanel(top, "RewardNotice", {820, 460});
     Rect(notice).Place({0.5f, 0.5f}, {0, 0}, {820, 460});
+    notice.colour.w = 1.0f;  // over the main panel: nothing of it shows through
     Label& plus = Text(notice.transform(), "RewardText", "+50 Diamonds!", 78, {760, 110}, {0.5f, 1},
                        {0, -100});
     plus.fontStyle = engine::FontStyle::Bold;
@@ -404,8 +407,9 @@ void BuildMatchSettings(Object& hudCanvas) {
     Bind(back, display, "FPSDisplay.GoMenu");
 
     // The settings panel, over the match.
-    Image& panel = UiFactory::CreatePanel(root, "SettingsPanel", {900, 600});
-    Rect(panel).Place({0.5f, 0.5f}, {0, 0}, {900, 600});
+    // Raised and low enough to stay clear of the hold buttons, bottom right, on a phone-wide window.
+    Image& panel = UiFactory::CreatePanel(root, "SettingsPanel", {900, 520});
+    Rect(panel).Place({0.5f, 0.5f}, {0, 60}, {900, 520});
     Transform& p = panel.transform();
     Text(p, "Title", "Settings", 68, {800, 100}, {0.5f, 1}, {0, -75}).fontStyle =
         engine::FontStyle::Bold;

@@ -414,9 +414,10 @@ Object& PracticeOverlay(Transform& p, const StoryContent& story, const MenuScree
     Rect(veil).Stretch();
     veil.colour = {0.02f, 0.04f, 0.10f, 0.75f};
     veil.outlineWidth = 0.0f;
-    const Vec2 size{1180, 760};
+    const Vec2 size{1240, 820};  // room for the longest map and time of day, and for Close under the rows
     Image& box = UiFactory::CreatePanel(veil.transform(), "PracticeBox", size);
     Rect(box).Place({0.5f, 0.5f}, {0, 0}, size);
+    box.colour.w = 1.0f;  // the story screen under it must not show through
     Transform& b = box.transform();
     auto& list = box.object().AddComponent<StoryModeMenu>();
     list.daftarLevel = story.daftarLevel;
@@ -427,10 +428,10 @@ Object& PracticeOverlay(Transform& p, const StoryContent& story, const MenuScree
     Text(b, "Hint", "Free flights over the story maps. Pick a sky and go!", 32, {size.x - 120, 50}, {0.5f, 1},
          {0, -140})
         .colour = kMutedText;
-    const Vec2 cell{520, 130};
+    const Vec2 cell{560, 130};
     for (size_t i = 0; i < story.daftarLevel.size() && i < 6; ++i) {
         const StoryModeMenu::DataLevel& d = story.daftarLevel[i];
-        const float x = (i % 2 == 0) ? -280.0f : 280.0f;
+        const float x = (i % 2 == 0) ? -300.0f : 300.0f;
         const float y = -255.0f - 150.0f * static_cast<float>(i / 2);
         Button& flight = MakeButton(b, "ButtonPractice" + std::to_string(i + 1), "", cell, {0.5f, 1}, {x, y},
                                     MapColour(d.mapIndex), 36);
@@ -444,13 +445,13 @@ Object& PracticeOverlay(Transform& p, const StoryContent& story, const MenuScree
         const std::string about = fmt::format("{} - {} - {} {} - {}", NameOf(context.content.mapNames, d.mapIndex, ""),
                                               NameOf(context.content.times, d.timeIndex, ""), d.jumlahAI,
                                               d.jumlahAI == 1 ? "kite" : "kites", d.aiAgresif ? "Fight" : "Free play");
-        Text(f, "About", about, 26, {cell.x - 30, 40}, {0.5f, 0.5f}, {0, -30}).colour = {1, 1, 1, 0.92f};
+        Text(f, "About", about, 24, {cell.x - 30, 40}, {0.5f, 0.5f}, {0, -30}).colour = {1, 1, 1, 0.92f};
         Bind(flight, list, "StoryModeMenu.MainkanLevel", static_cast<int>(i));
     }
     if (story.daftarLevel.size() > 6) {
         engine::Log::Warning("Story: the practice list shows its first 6 flights of {}", story.daftarLevel.size());
     }
-    Button& close = MakeButton(b, "ButtonClose", "Close", {300, 110}, {0.5f, 0}, {0, 80}, kSky, 42);
+    Button& close = MakeButton(b, "ButtonClose", "Close", {300, 100}, {0.5f, 0}, {0, 75}, kSky, 42);
     engine::Ref<Object> veilRef = &veil.object();
     close.onClick.AddListener([veilRef] {
         if (Object* v = veilRef.Get()) v->SetActive(false);

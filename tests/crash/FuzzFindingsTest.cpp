@@ -85,11 +85,19 @@ TEST_F(FuzzFindingsTest, DamagedSavesAreKeptAsideWholeAndAFreshOneWorks) {
         std::string("\2\x20\0", 3),                          // the good save cut to 32 bytes
         std::string("\2\0\x10", 3),                          // the good save cut to its first page
         std::string("\2\x2f\0=", 4),                        // cut inside its header, whose file format then reads unknown
+        std::string("\x0a\x12\x60\x12", 4),                   // one byte changed deep inside: it reads, yet writes fail
+        std::string("\x01\x20") + std::string(31, '\xff') + "####" + std::string(64, '\xff') +
+            std::string("\0\0\x05", 3),                         // most of its header overwritten
     };
     for (const std::string& input : cases) {
         SCOPED_TRACE(testing::PrintToString(input));
         const auto* data = reinterpret_cast<const uint8_t*>(input.data());
-        EXPECT_EQ(fuzz::CheckSave(fuzz::SaveFromInput(data, input.size()), dir.path() / "data"), "");
+        LogCapture log;
+        EXPECT_EQ(fuzz::CheckSave(fuzz::SaveFromInput(data, input.size()), dir.path() / "data"), "") << [&] {
+            std::string lines;
+            for (const LogLine& l : log.Lines()) lines += l.text + "\n";
+            return lines;
+        }();
     }
 }
 

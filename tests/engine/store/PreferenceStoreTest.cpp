@@ -552,6 +552,35 @@ TEST_F(PreferenceStoreTest, DamagedFileIsMovedAsideKeptAndReplacedByAFreshStore)
     }
 }
 
+TEST_F(PreferenceStoreTest, AHeaderThatForbidsWritesIsSetAsideAndItsValuesCarriedOver) {
+    {
+        PreferenceStore& store = PreferenceStore::Open(File());
+        store.SetInt("PlayerCoins", 4321);
+        store.SetString("UnlockedSkins", "Classic03,b04");
+        store.Save();
+        PreferenceStore::Close();
+    }
+    // Byte 18 is the file format's write version: one this SQLite does not
+    // know leaves the file readable and refuses every write to it.
+    std::string bytes = ReadFile(File());
+    ASSERT_GT(bytes.size(), 100u);
+    bytes[18] = 0x12;
+    WriteFile(File(), bytes);
+
+    LogCapture log;
+    PreferenceStore& store = PreferenceStore::Open(File());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "refuses every write"));
+    std::vector<fs::path> copies = DamagedCopies(dir.path());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadFile(copies[0]), bytes);
+    EXPECT_EQ(store.GetInt("PlayerCoins"), 4321);
+    store.SetInt("PlayerCoins", 4400);
+    EXPECT_TRUE(store.Save());
+    PreferenceStore& again = Reopen();
+    EXPECT_EQ(again.GetInt("PlayerCoins"), 4400);
+    EXPECT_EQ(again.GetString("UnlockedSkins"), "Classic03,b04");
+}
+
 TEST_F(PreferenceStoreTest, RepeatedDamageKeepsEveryDamagedCopy) {
     const std::string first = GarbageBytes(4096, 10);
     const std::string second = GarbageBytes(4096, 11);

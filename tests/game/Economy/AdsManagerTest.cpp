@@ -9,6 +9,7 @@
 #include "engine/services/RewardedAds.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/Economy/LocalClock.h"
 #include "tests/game/Menu/MenuFixture.h"
@@ -285,6 +286,8 @@ TEST_F(DesktopAdsTest, TheVideoPlaysForItsSecondsAndThenPays) {
     EXPECT_EQ(Diamonds(), 50);
     EXPECT_FALSE(Video().activeInHierarchy());
     EXPECT_TRUE(manager->rewardUi->activeSelf());
+    // Opaque over the main panel, whose title and buttons must not show through.
+    EXPECT_EQ(manager->rewardUi->GetComponent<engine::Image>()->colour.w, 1.0f);
     Click(*manager->rewardUi.Get(), "ButtonOk");
     EXPECT_FALSE(manager->rewardUi->activeSelf());
 }

@@ -7,8 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/Economy/LocalClock.h"
+#include "game/LayanganPlayer/LayanganController.h"
 #include "game/Menu/RunningTextLoop.h"
 #include "game/Menu/TimerEvent.h"
 #include "tests/game/Menu/MenuFixture.h"
@@ -52,6 +54,8 @@ TEST_F(SettingsScreensTest, EachPopupOpensOverTheMainPanelAndItsCloseButtonRetur
         Click(c.button);
         EXPECT_TRUE(Panel(c.panel).activeSelf());
         EXPECT_TRUE(Panel("MainMenu").activeSelf());
+        // Opaque, so the main panel's title and buttons do not show through it.
+        EXPECT_EQ(Panel(c.panel).GetComponent<engine::Image>()->colour.w, 1.0f);
         Click(Panel(c.panel), "ButtonBack");
         EXPECT_FALSE(Panel(c.panel).activeSelf());
         EXPECT_TRUE(Panel("MainMenu").activeSelf());
@@ -104,6 +108,37 @@ TEST_F(SettingsScreensTest, TheMatchHudShowsTheFrameRateAndLeadsBackToTheMenu) {
     Click("CanvasHUD/FPSPanel/ButtonBackMenu");
     Frame();
     EXPECT_EQ(h.scene().buildIndex(), 0);
+}
+
+TEST_F(SettingsScreensTest, TheMatchSettingsPanelKeepsClearOfTheHudOnEveryWindowShape) {
+    const Vec2 shapes[] = {{1280, 720}, {2400, 1080}, {1024, 768}};
+    for (const Vec2 shape : shapes) {
+        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+        Input::Get().SetScreenSize(shape);
+        LoadMenu();
+        h.world().LoadScene(1);
+        Frame(2);
+        ASSERT_EQ(h.scene().buildIndex(), 1);
+        Click("CanvasHUD/FPSPanel/ButtonSettings");
+        Object* panel = Find("CanvasHUD/SettingsPanel");
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->activeInHierarchy());
+        const UiRect r = panel->GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_TRUE(r.min.x >= 0 && r.min.y >= 0 && r.max().x <= shape.x && r.max().y <= shape.y);
+        // The hold buttons (shown once the launch is over) and the strip under the health bar.
+        auto* kite = h.scene().FindFirst<game::LayanganController>();
+        ASSERT_NE(kite, nullptr);
+        const std::pair<const char*, Object*> hud[] = {{"pull", kite->buttonTarikObj.Get()},
+                                                      {"reel out", kite->buttonUlurObj.Get()},
+                                                      {"spin", kite->buttonPutarObj.Get()},
+                                                      {"strip", Find("CanvasHUD/FPSPanel")}};
+        for (const auto& [name, o] : hud) {
+            ASSERT_NE(o, nullptr) << name;
+            EXPECT_FALSE(r.Overlaps(o->GetComponent<RectTransform>()->ScreenRect())) << name;
+        }
+        Click(*panel, "ButtonResume");
+        EXPECT_FALSE(panel->activeSelf());
+    }
 }
 
 }  // namespace

@@ -697,5 +697,45 @@ TEST_F(GachaScreenTest, TheMenuOpensTheGachaAndADrawGoesFromTheButtonBackToTheCa
               "15");
 }
 
+// The cards a draw brings stand centred: one alone in the middle, ten in two rows of five.
+TEST_F(GachaScreenTest, DrawnCardsStandCentredOnTheResultPanel) {
+    struct Case {
+        const char* button;
+        size_t cards;
+        int columns;
+    };
+    const Case cases[] = {{"ButtonDraw1", 1, 1}, {"ButtonDraw10", 10, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        PreferenceStore::Instance().SetInt("PlayerDiamonds", 1000);
+        LoadMenu();
+        Click("ButtonGacha");
+        Frame();
+        GachaLayangan* g = Panel("Gacha").GetComponent<GachaLayangan>();
+        ASSERT_NE(g, nullptr);
+        Click(Panel("Gacha"), (std::string("GachaMain/") + c.button).c_str());
+        Object* results = g->resultsContainer.Get();
+        Object* ok = g->tombolOK.Get();
+        ASSERT_NE(results, nullptr);
+        ASSERT_NE(ok, nullptr);
+        ASSERT_TRUE(h.RunUntil([&] { return ok->activeInHierarchy(); }, 60 * 120));
+        Frame(120);  // the last card has grown to its size
+        ASSERT_EQ(results->transform().Children().size(), c.cards);
+        const UiRect panel = g->gachaResultPanel->GetComponent<RectTransform>()->ScreenRect();
+        float left = 1e9f, right = -1e9f;
+        int firstRow = 0;
+        const float firstY = results->transform().Children()[0]->object().GetComponent<RectTransform>()->ScreenRect().center().y;
+        for (Transform* card : results->transform().Children()) {
+            const UiRect r = card->object().GetComponent<RectTransform>()->ScreenRect();
+            left = std::min(left, r.min.x);
+            right = std::max(right, r.max().x);
+            if (std::fabs(r.center().y - firstY) < 1.0f) ++firstRow;
+        }
+        EXPECT_NEAR((left + right) / 2, panel.center().x, 2.0f);
+        EXPECT_EQ(firstRow, c.columns);
+        Click(*ok);
+    }
+}
+
 }  // namespace
 }  // namespace engine::test
