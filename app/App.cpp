@@ -104,11 +104,21 @@ bool App::Start() {
     io.LogFilename = nullptr;
     ImGui::StyleColorsDark();
     p.ui.Init(options.contentDir);  // fonts, before the backends build the font texture
+    if (!p.window.StartVideo()) return false;
+    // SDL's search for a sound device runs alongside too; the audio is
+    // joined below, before anything plays.
+    p.audio.BeginOpen();
     {
         // The glyphs of every UI font size are drawn into the atlas while the
         // window and its GL context open, which take about as long. Nothing
         // else touches ImGui until the thread is joined at the end of this scope.
-        std::jthread fontAtlas([&io] { io.Fonts->Build(); });
+        std::jthread fontAtlas([&io] {
+            io.Fonts->Build();
+            // The backend uploads the atlas as RGBA: converted here, off the main thread.
+            unsigned char* pixels = nullptr;
+            int width = 0, height = 0;
+            io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+        });
         if (!p.window.Open("Layangan: Kite Fight", options.width, options.height)) return false;
     }
     p.imguiPlatform = ImGui_ImplSDL2_InitForOpenGL(p.window.handle(), p.window.context());
@@ -120,15 +130,16 @@ bool App::Start() {
     if (!p.renderer.Init()) return false;
     p.audio.Open();
 
-    p.world->AddHook(engine::FramePhase::Render, [this](const engine::FrameTime&) {
-        DrawFrame();
-        rt->drawn = true;
-    });
     // Load the first scene before the first frame, so that frame shows it.
+    // The step that loads it runs the world's old, empty scene: nothing to draw.
     game::PrepareDirectStart(options.scene);
     p.world->LoadScene(options.scene);
     p.input.BeginFrame(p.window.size(), p.window.drawableSize());
     p.world->Step(0.0);
+    p.world->AddHook(engine::FramePhase::Render, [this](const engine::FrameTime&) {
+        DrawFrame();
+        rt->drawn = true;
+    });
     PinLoadedLibraries();  // the drivers are all in by now
     return true;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <fmt/core.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -15,27 +17,61 @@ constexpr int kFramesPerSweep = 240;  // frames between looks for unused clips
 
 AudioPlayer::~AudioPlayer() { Close(); }
 
-bool AudioPlayer::Open() {
+AudioPlayer::OpenResult AudioPlayer::OpenDevice() {
+    OpenResult r;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        engine::Log::Warning("Audio: no sound system ({}); the game runs silent", SDL_GetError());
-        return false;
+        r.error = fmt::format("no sound system ({})", SDL_GetError());
+        return r;
     }
-    audioStarted = true;
+    r.started = true;
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        engine::Log::Warning("Audio: no audio device ({}); the game runs silent", Mix_GetError());
+        r.error = fmt::format("no audio device ({})", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        audioStarted = false;
-        return false;
+        r.started = false;
+        return r;
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
     Mix_QuerySpec(&deviceRate, &deviceFormat, &deviceChannels);
     Mix_AllocateChannels(kChannels);
-    open = true;
-    engine::Log::Info("Audio: {} Hz, {} channels", deviceRate, deviceChannels);
-    return true;
+    r.open = true;
+    return r;
+}
+
+void AudioPlayer::Finish(const OpenResult& r) {
+    audioStarted = r.started;
+    open = r.open;
+    if (open) {
+        engine::Log::Info("Audio: {} Hz, {} channels", deviceRate, deviceChannels);
+    } else {
+        engine::Log::Warning("Audio: {}; the game runs silent", r.error);
+    }
+}
+
+void AudioPlayer::BeginOpen() {
+    if (open || audioStarted || opener.joinable()) return;
+    opener = std::thread([this] {
+        opened = OpenDevice();
+        SDL_TLSCleanup();  // SDL's per-thread error text, which it frees only on its own threads
+    });
+}
+
+bool AudioPlayer::Open() {
+    if (opener.joinable()) {
+        opener.join();
+        Finish(opened);
+        return open;
+    }
+    if (open) return true;
+    Finish(OpenDevice());
+    return open;
 }
 
 void AudioPlayer::Close() {
+    if (opener.joinable()) {
+        opener.join();
+        audioStarted = opened.started;
+        open = opened.open;
+    }
     if (open) {
         Mix_HaltChannel(-1);
         for (ClipSlot& s : clips) {

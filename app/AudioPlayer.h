@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -26,7 +28,13 @@ public:
     AudioPlayer(const AudioPlayer&) = delete;
     AudioPlayer& operator=(const AudioPlayer&) = delete;
 
-    // False when there is no device: Update then only drops one-shots.
+    // Starts the search for a sound device on a worker thread (on a machine
+    // without one it takes a good part of start-up), to overlap the window
+    // opening. Call it after SDL's video has started, and nothing else of
+    // SDL's audio until Open.
+    void BeginOpen();
+    // Finishes what BeginOpen started, or opens the device here. False when
+    // there is no device: Update then only drops one-shots.
     bool Open();
     void Close();
     bool isOpen() const { return open; }
@@ -45,6 +53,15 @@ private:
         int channel = -1;
     };
 
+    // What opening the device found, told by the thread that opened it.
+    struct OpenResult {
+        bool started = false;  // SDL's audio subsystem is up
+        bool open = false;     // and the mixer has a device
+        std::string error;     // why not, when not
+    };
+
+    std::thread opener;  // BeginOpen's worker, joined by Open and Close
+    OpenResult opened;   // written by the worker, read after joining it
     bool open = false;
     bool audioStarted = false;
     int deviceRate = 44100;
@@ -55,6 +72,8 @@ private:
     std::vector<engine::OneShot> shots;
     int framesSinceSweep = 0;
 
+    OpenResult OpenDevice();
+    void Finish(const OpenResult& r);
     Mix_Chunk* ChunkFor(const std::shared_ptr<engine::AudioClip>& clip);
     bool Decode(engine::AudioClip& clip, ClipSlot& slot);
     void SweepClips();

@@ -119,9 +119,61 @@ void main() {
 }
 )";
 
-// The sky shades most of the screen, so its per-pixel work is kept small:
-// the view ray is interpolated from the corners (it is linear across the
-// screen) and the sun's angle comes from a chord, not an arc cosine.
+// The sky shades most of the screen, so each of its pixels is one texture
+// fetch: the gradient and the sun's glow are baked into a small cube map
+// whenever they change, and the sun's disc, whose edge wants every pixel,
+// is worked out exactly in a small quad drawn over it. The view ray is
+// interpolated from the corners (it is linear across the screen) and the
+// sun's angle comes from a chord, not an arc cosine.
+const char* kSkyColour = R"(
+uniform vec4 uTop;
+uniform vec4 uHorizon;
+uniform vec4 uGround;
+uniform float uExponent;
+uniform vec4 uTint;
+uniform vec3 uSunDir;     // towards the sun
+uniform vec3 uSunColour;
+uniform float uSunSize;   // radians
+vec3 SkyColour(vec3 dir) {
+    float y = clamp(dir.y, -1.0, 1.0);
+    float t = uExponent == 1.0 ? abs(y) : pow(abs(y), uExponent);
+    vec4 c = mix(uHorizon, y >= 0.0 ? uTop : uGround, t);
+    vec3 colour = c.rgb * uTint.rgb;
+    if (uSunSize > 0.0) {
+        float angle = length(dir - uSunDir);  // the chord: the angle, near the sun
+        float glow = 0.35 * exp(-angle / (uSunSize * 6.0));
+        float disc = 1.0 - smoothstep(uSunSize * 0.85, uSunSize, angle);
+        colour = mix(colour, uSunColour, clamp(disc + glow, 0.0, 1.0));
+    }
+    return colour;
+}
+)";
+
+// One face of the sky's cube map: every texel gets the colour of its direction.
+const char* kSkyBakeVertex = R"(
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* kSkyBakeFragment = R"(
+uniform int uFace;   // +x, -x, +y, -y, +z, -z
+uniform float uFaceSize;  // texels
+out vec4 outColour;
+void main() {
+    vec2 st = gl_FragCoord.xy / uFaceSize * 2.0 - 1.0;
+    float s = st.x, t = st.y;
+    vec3 dir = uFace == 0 ? vec3(1.0, -t, -s)
+             : uFace == 1 ? vec3(-1.0, -t, s)
+             : uFace == 2 ? vec3(s, 1.0, t)
+             : uFace == 3 ? vec3(s, -1.0, -t)
+             : uFace == 4 ? vec3(s, -t, 1.0)
+                          : vec3(-s, -t, -1.0);
+    outColour = vec4(SkyColour(normalize(dir)), 1.0);
+}
+)";
+
 const char* kSkyVertex = R"(
 uniform mat4 uInvViewProj;
 uniform vec3 uCameraPos;
@@ -136,30 +188,39 @@ void main() {
 
 const char* kSkyFragment = R"(
 in vec3 vRay;
-uniform vec4 uTop;
-uniform vec4 uHorizon;
-uniform vec4 uGround;
-uniform float uExponent;
-uniform vec4 uTint;
-uniform vec3 uSunDir;     // towards the sun
-uniform vec3 uSunColour;
-uniform float uSunSize;   // radians
+uniform samplerCube uSky;
 out vec4 outColour;
 void main() {
-    vec3 dir = normalize(vRay);
-    float y = clamp(dir.y, -1.0, 1.0);
-    float t = uExponent == 1.0 ? abs(y) : pow(abs(y), uExponent);
-    vec4 c = mix(uHorizon, y >= 0.0 ? uTop : uGround, t);
-    vec3 colour = c.rgb * uTint.rgb;
-    if (uSunSize > 0.0) {
-        float angle = length(dir - uSunDir);  // the chord: the angle, near the sun
-        float glow = 0.35 * exp(-angle / (uSunSize * 6.0));
-        float disc = 1.0 - smoothstep(uSunSize * 0.85, uSunSize, angle);
-        colour = mix(colour, uSunColour, clamp(disc + glow, 0.0, 1.0));
-    }
-    outColour = vec4(colour, 1.0);
+    outColour = vec4(texture(uSky, vRay).rgb, 1.0);
 }
 )";
+
+// The square of sky around the sun, at the far plane: the exact colour.
+const char* kSunVertex = R"(
+uniform mat4 uViewProj;
+uniform vec3 uSunDir;
+uniform vec3 uCameraPos;
+uniform vec3 uAcross;  // from the sun's centre to the side of the square
+uniform vec3 uUp;      // and to its top
+out vec3 vRay;
+void main() {
+    vec2 p = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1)) * 2.0 - 1.0;
+    vRay = uSunDir + uAcross * p.x + uUp * p.y;
+    vec4 clip = uViewProj * vec4(uCameraPos + vRay, 1.0);
+    gl_Position = clip.xyww;
+}
+)";
+
+const char* kSunFragment = R"(
+in vec3 vRay;
+out vec4 outColour;
+void main() {
+    outColour = vec4(SkyColour(normalize(vRay)), 1.0);
+}
+)";
+
+constexpr int kSkyFaceSize = 256;  // texels along a side of a face of the sky's cube map
+constexpr float kSunSquare = 1.25f;  // half the side of the sun's square, in disc radii
 
 void LoadMeshUniforms(const ShaderProgram& p, auto& u) {
     u.model = p.Uniform("uModel");
@@ -181,6 +242,17 @@ void LoadMeshUniforms(const ShaderProgram& p, auto& u) {
 
 void SetVec3(GLint at, const engine::Vec3& v) { glUniform3f(at, v.x, v.y, v.z); }
 void SetVec4(GLint at, const engine::Vec4& v) { glUniform4f(at, v.x, v.y, v.z, v.w); }
+
+void LoadSkyColourUniforms(const ShaderProgram& p, auto& u) {
+    u.top = p.Uniform("uTop");
+    u.horizon = p.Uniform("uHorizon");
+    u.ground = p.Uniform("uGround");
+    u.exponent = p.Uniform("uExponent");
+    u.tint = p.Uniform("uTint");
+    u.sunDir = p.Uniform("uSunDir");
+    u.sunColour = p.Uniform("uSunColour");
+    u.sunSize = p.Uniform("uSunSize");
+}
 
 bool IsBlended(const engine::Material& m) {
     return m.blend == engine::BlendMode::Transparent || m.blend == engine::BlendMode::Additive;
@@ -206,8 +278,12 @@ bool SceneRenderer::Init() {
             LoadMeshUniforms(program, meshU[instanced][cutout]);
         }
     }
+    const std::string bakeFragment = std::string(kSkyColour) + kSkyBakeFragment;
+    const std::string sunFragment = std::string(kSkyColour) + kSunFragment;
     if (!spriteProgram.Build("sprite", kSpriteVertex, kSpriteFragment) ||
-        !skyProgram.Build("sky", kSkyVertex, kSkyFragment)) {
+        !skyProgram.Build("sky", kSkyVertex, kSkyFragment) ||
+        !skyBakeProgram.Build("sky bake", kSkyBakeVertex, bakeFragment.c_str()) ||
+        !sunProgram.Build("sun", kSunVertex, sunFragment.c_str())) {
         return false;
     }
     spriteU.viewProj = spriteProgram.Uniform("uViewProj");
@@ -218,14 +294,32 @@ bool SceneRenderer::Init() {
     spriteU.texture = spriteProgram.Uniform("uTexture");
     skyU.invViewProj = skyProgram.Uniform("uInvViewProj");
     skyU.cameraPos = skyProgram.Uniform("uCameraPos");
-    skyU.top = skyProgram.Uniform("uTop");
-    skyU.horizon = skyProgram.Uniform("uHorizon");
-    skyU.ground = skyProgram.Uniform("uGround");
-    skyU.exponent = skyProgram.Uniform("uExponent");
-    skyU.tint = skyProgram.Uniform("uTint");
-    skyU.sunDir = skyProgram.Uniform("uSunDir");
-    skyU.sunColour = skyProgram.Uniform("uSunColour");
-    skyU.sunSize = skyProgram.Uniform("uSunSize");
+    skyU.sky = skyProgram.Uniform("uSky");
+    LoadSkyColourUniforms(skyBakeProgram, bakeU.colour);
+    bakeU.face = skyBakeProgram.Uniform("uFace");
+    bakeU.faceSize = skyBakeProgram.Uniform("uFaceSize");
+    LoadSkyColourUniforms(sunProgram, sunU.colour);
+    sunU.viewProj = sunProgram.Uniform("uViewProj");
+    sunU.cameraPos = sunProgram.Uniform("uCameraPos");
+    sunU.across = sunProgram.Uniform("uAcross");
+    sunU.up = sunProgram.Uniform("uUp");
+
+    glGenTextures(1, &skyCube);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, skyCube);
+    for (int face = 0; face < 6; ++face) {
+        glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(face), 0, GL_RGBA8,
+                     kSkyFaceSize, kSkyFaceSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAX_LEVEL, 0);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
+    glEnable(GL_TEXTURE_CUBE_MAP_SEAMLESS);
+    glGenFramebuffers(1, &skyFramebuffer);
+    bakedSky.reset();
 
     glGenSamplers(4, &samplers[0][0]);
     for (int clamp = 0; clamp < 2; ++clamp) {
@@ -288,6 +382,12 @@ void SceneRenderer::Destroy() {
     currentMesh = nullptr;
     spriteProgram.Destroy();
     skyProgram.Destroy();
+    skyBakeProgram.Destroy();
+    sunProgram.Destroy();
+    glDeleteTextures(1, &skyCube);
+    glDeleteFramebuffers(1, &skyFramebuffer);
+    skyCube = skyFramebuffer = 0;
+    bakedSky.reset();
     ready = false;
 }
 
@@ -390,19 +490,69 @@ void SceneRenderer::BindTexture(const engine::Material& m) {
     glBindSampler(0, samplers[clamp ? 1 : 0][nearest ? 1 : 0]);
 }
 
-void SceneRenderer::DrawSky(const engine::Material& sky, const engine::Camera& camera) {
+SceneRenderer::SkyKey SceneRenderer::SkyKeyOf(const engine::Material& sky) const {
+    SkyKey k;
+    k.top = sky.sky.top;
+    k.horizon = sky.sky.horizon;
+    k.ground = sky.sky.ground;
+    k.exponent = sky.sky.exponent > 0.0f ? sky.sky.exponent : 1.0f;
+    k.tint = sky.colour;
+    k.sunDir = -frame.lightDir;
+    k.sunColour = sky.sky.sunColour;
+    k.sunSize = engine::Light::Main() ? std::max(0.0f, sky.sky.sunSize) : 0.0f;
+    return k;
+}
+
+void SceneRenderer::SetSkyColourUniforms(const SkyColourUniforms& u, const SkyKey& k) {
+    SetVec4(u.top, k.top);
+    SetVec4(u.horizon, k.horizon);
+    SetVec4(u.ground, k.ground);
+    glUniform1f(u.exponent, k.exponent);
+    SetVec4(u.tint, k.tint);
+    SetVec3(u.sunDir, k.sunDir);
+    SetVec3(u.sunColour, k.sunColour);
+    glUniform1f(u.sunSize, k.sunSize);
+}
+
+void SceneRenderer::BakeSky(const SkyKey& k, engine::Vec2 drawable) {
+    skyBakeProgram.Use();
+    SetSkyColourUniforms(bakeU.colour, k);
+    glUniform1f(bakeU.faceSize, static_cast<float>(kSkyFaceSize));
+    glBindFramebuffer(GL_FRAMEBUFFER, skyFramebuffer);
+    glViewport(0, 0, kSkyFaceSize, kSkyFaceSize);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(emptyVao);
+    for (int face = 0; face < 6; ++face) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                               GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(face), skyCube,
+                               0);
+        glUniform1i(bakeU.face, face);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++calls;
+    }
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X, 0,
+                           0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, static_cast<GLsizei>(drawable.x), static_cast<GLsizei>(drawable.y));
+    glEnable(GL_DEPTH_TEST);
+    bakedSky = k;
+}
+
+void SceneRenderer::DrawSky(const engine::Material& sky, const engine::Camera& camera,
+                            engine::Vec2 drawable) {
+    const SkyKey k = SkyKeyOf(sky);
+    if (!bakedSky || !(*bakedSky == k)) BakeSky(k, drawable);
     skyProgram.Use();
     const engine::Mat4 inv = glm::inverse(frame.viewProj);
     glUniformMatrix4fv(skyU.invViewProj, 1, GL_FALSE, glm::value_ptr(inv));
     SetVec3(skyU.cameraPos, camera.transform().position());
-    SetVec4(skyU.top, sky.sky.top);
-    SetVec4(skyU.horizon, sky.sky.horizon);
-    SetVec4(skyU.ground, sky.sky.ground);
-    glUniform1f(skyU.exponent, sky.sky.exponent > 0.0f ? sky.sky.exponent : 1.0f);
-    SetVec4(skyU.tint, sky.colour);
-    SetVec3(skyU.sunDir, -frame.lightDir);
-    SetVec3(skyU.sunColour, sky.sky.sunColour);
-    glUniform1f(skyU.sunSize, engine::Light::Main() ? sky.sky.sunSize : 0.0f);
+    glUniform1i(skyU.sky, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, skyCube);
+    glBindSampler(0, 0);
     // Drawn after the opaque meshes at the far plane: it shades only the
     // pixels they left empty.
     glDepthFunc(GL_LEQUAL);
@@ -412,6 +562,41 @@ void SceneRenderer::DrawSky(const engine::Material& sky, const engine::Camera& c
     glBindVertexArray(emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++calls;
+    glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
+    const engine::Vec3 sun = engine::Normalized(k.sunDir);
+    if (k.sunSize <= 0.0f || sun == engine::Vec3(0.0f)) {
+        currentMesh = nullptr;
+        return;
+    }
+    // The disc over the baked sky, on a square facing the camera's eye;
+    // skipped when the square lies wholly outside the view.
+    const engine::Vec3 helper =
+        std::abs(sun.y) < 0.9f ? engine::Vec3(0, 1, 0) : engine::Vec3(1, 0, 0);
+    const float half = std::tan(std::min(k.sunSize * kSunSquare, 1.2f));
+    const engine::Vec3 across = engine::Normalized(glm::cross(helper, sun)) * half;
+    const engine::Vec3 up = engine::Normalized(glm::cross(sun, across)) * half;
+    const engine::Vec3 eye = camera.transform().position();
+    int outside[5] = {};  // corners beyond the left, right, bottom, top planes, and behind
+    for (int i = 0; i < 4; ++i) {
+        const engine::Vec3 corner = sun + across * ((i & 1) ? 1.0f : -1.0f) +
+                                    up * ((i & 2) ? 1.0f : -1.0f);
+        const engine::Vec4 c = frame.viewProj * engine::Vec4(eye + corner, 1.0f);
+        outside[0] += c.x < -c.w;
+        outside[1] += c.x > c.w;
+        outside[2] += c.y < -c.w;
+        outside[3] += c.y > c.w;
+        outside[4] += c.w <= 0.0f;
+    }
+    if (std::find(std::begin(outside), std::end(outside), 4) == std::end(outside)) {
+        sunProgram.Use();
+        SetSkyColourUniforms(sunU.colour, k);
+        glUniformMatrix4fv(sunU.viewProj, 1, GL_FALSE, glm::value_ptr(frame.viewProj));
+        SetVec3(sunU.cameraPos, eye);
+        SetVec3(sunU.across, across);
+        SetVec3(sunU.up, up);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        ++calls;
+    }
     currentMesh = nullptr;
 }
 
@@ -538,9 +723,14 @@ void SceneRenderer::Draw(engine::Vec2 drawable) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
     }
+    const engine::Environment* env = engine::Environment::Current();
+    const bool drawSky = camera->clearFlags == engine::CameraClear::Sky && env &&
+                         env->skyMaterial &&
+                         env->skyMaterial->shader == engine::MaterialShader::Sky;
+    // The sky writes every pixel the meshes leave, so only the depth needs clearing.
     const engine::Vec4 bg = camera->backgroundColour;
     glClearColor(bg.x, bg.y, bg.z, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(drawSky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     BeginFrame(*camera);
 
     // Opaque meshes near to far so the depth test spares hidden pixels;
@@ -564,11 +754,7 @@ void SceneRenderer::Draw(engine::Vec2 drawable) {
     for (const Blended& o : opaque) DrawMeshRenderer(*static_cast<const engine::MeshRenderer*>(o.item));
     for (const engine::InstancedMesh* r : engine::InstancedMesh::Enabled()) DrawInstanced(*r);
 
-    const engine::Environment* env = engine::Environment::Current();
-    if (camera->clearFlags == engine::CameraClear::Sky && env && env->skyMaterial &&
-        env->skyMaterial->shader == engine::MaterialShader::Sky) {
-        DrawSky(*env->skyMaterial, *camera);
-    }
+    if (drawSky) DrawSky(*env->skyMaterial, *camera, drawable);
     for (const engine::LineRenderer* r : engine::LineRenderer::Enabled()) {
         if (r->positionCount() < 2) continue;
         const engine::Vec3 mid = r->WorldPosition(r->positionCount() / 2);

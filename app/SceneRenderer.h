@@ -1,14 +1,15 @@
 #pragma once
 // Draws the running scene from the main camera into the current OpenGL
-// framebuffer: the environment's gradient sky behind everything, then the
-// opaque and cut-out mesh renderers and instanced meshes with the main
-// directional light, hemisphere ambient light and fog, then the blended
-// things far to near: transparent meshes, camera-facing line strips and
+// framebuffer: the opaque and cut-out mesh renderers and instanced meshes
+// with the main directional light, hemisphere ambient light and fog, the
+// environment's gradient sky (baked into a cube map) in the pixels they
+// left, then the blended things far to near: transparent meshes, camera-facing line strips and
 // particle billboards. The world is left-handed; the camera's projection
 // turns its forward into OpenGL's depth, and front faces are the clockwise
 // ones. Nothing is allocated per frame once the scratch buffers have grown.
 #include <epoxy/gl.h>
 
+#include <optional>
 #include <vector>
 
 #include "app/GpuCache.h"
@@ -51,9 +52,30 @@ private:
         GLint viewProj = -1, colour = -1, cameraPos = -1, fogColour = -1, fogRange = -1,
               texture = -1;
     };
-    struct SkyUniforms {
-        GLint invViewProj = -1, cameraPos = -1, top = -1, horizon = -1, ground = -1, exponent = -1;
+    struct SkyColourUniforms {
+        GLint top = -1, horizon = -1, ground = -1, exponent = -1;
         GLint tint = -1, sunDir = -1, sunColour = -1, sunSize = -1;
+    };
+    struct SkyUniforms {
+        GLint invViewProj = -1, cameraPos = -1, sky = -1;
+    };
+    struct SkyBakeUniforms {
+        SkyColourUniforms colour;
+        GLint face = -1, faceSize = -1;
+    };
+    struct SunUniforms {
+        SkyColourUniforms colour;
+        GLint viewProj = -1, cameraPos = -1, across = -1, up = -1;
+    };
+    // What the baked sky was made from: a change bakes it again.
+    struct SkyKey {
+        engine::Vec4 top{0.0f}, horizon{0.0f}, ground{0.0f};
+        float exponent = 1.0f;
+        engine::Vec4 tint{1.0f};
+        engine::Vec3 sunDir{0.0f};  // towards the sun
+        engine::Vec3 sunColour{0.0f};
+        float sunSize = 0.0f;  // radians; 0 for none
+        bool operator==(const SkyKey&) const = default;
     };
     enum class Kind { Mesh, Line, Particles };
     struct Blended {
@@ -78,9 +100,14 @@ private:
     ShaderProgram meshPrograms[2][2];
     MeshUniforms meshU[2][2];
     const MeshUniforms* currentMesh = nullptr;  // the mesh program in use
-    ShaderProgram spriteProgram, skyProgram;
+    ShaderProgram spriteProgram, skyProgram, skyBakeProgram, sunProgram;
     SpriteUniforms spriteU;
     SkyUniforms skyU;
+    SkyBakeUniforms bakeU;
+    SunUniforms sunU;
+    GLuint skyCube = 0;          // the gradient and the sun's glow in every direction
+    GLuint skyFramebuffer = 0;   // draws into the cube's faces
+    std::optional<SkyKey> bakedSky;  // what skyCube holds; none before the first bake
     GpuCache cache;
     GLuint samplers[2][2] = {};  // [clamp][nearest]
     GLuint whiteTexture = 0;
@@ -97,7 +124,10 @@ private:
     bool ready = false;
 
     void BeginFrame(const engine::Camera& camera);
-    void DrawSky(const engine::Material& sky, const engine::Camera& camera);
+    SkyKey SkyKeyOf(const engine::Material& sky) const;
+    static void SetSkyColourUniforms(const SkyColourUniforms& u, const SkyKey& k);
+    void BakeSky(const SkyKey& k, engine::Vec2 drawable);
+    void DrawSky(const engine::Material& sky, const engine::Camera& camera, engine::Vec2 drawable);
     void SetFrameUniforms(const MeshUniforms& u);
     void UseMeshProgram(bool instanced, bool cutout);
     void SetMaterialState(const engine::Material& m, bool forceBlend);

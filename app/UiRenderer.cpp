@@ -117,6 +117,26 @@ struct UiRenderer::Impl {
         }
     }
 
+    // A filled rounded rectangle less the part `covered` (local units) that
+    // is painted over next: drawn in up to four strips around it, each
+    // clipped, on whole pixels so that they neither overlap nor leave a gap.
+    void FillAround(ImDrawList* dl, ImVec2 pmin, ImVec2 pmax, const engine::UiAffine& t,
+                    const engine::UiRect& covered, ImU32 colour, float radius) {
+        const engine::Vec2 lo = t.Apply(covered.min), hi = t.Apply(covered.max());
+        const float x0 = std::floor(pmin.x) - 1.0f, y0 = std::floor(pmin.y) - 1.0f;
+        const float x3 = std::ceil(pmax.x) + 1.0f, y3 = std::ceil(pmax.y) + 1.0f;
+        const float x1 = std::clamp(std::ceil(lo.x), x0, x3), x2 = std::clamp(std::floor(hi.x), x1, x3);
+        const float y1 = std::clamp(std::ceil(height - hi.y), y0, y3);
+        const float y2 = std::clamp(std::floor(height - lo.y), y1, y3);
+        const ImVec4 strips[4] = {{x0, y0, x3, y1}, {x0, y2, x3, y3}, {x0, y1, x1, y2}, {x2, y1, x3, y2}};
+        for (const ImVec4& s : strips) {
+            if (s.z <= s.x || s.w <= s.y) continue;
+            dl->PushClipRect(ImVec2(s.x, s.y), ImVec2(s.z, s.w), true);
+            dl->AddRectFilled(pmin, pmax, colour, radius);
+            dl->PopClipRect();
+        }
+    }
+
     void Rounded(ImDrawList* dl, const engine::UiRoundedRectCmd& r) {
         const engine::UiAffine& t = r.transform;
         const float scale = glm::length(t.axisX);
@@ -124,7 +144,10 @@ struct UiRenderer::Impl {
         if (t.axisAligned()) {
             const engine::Vec2 lo = t.Apply(r.local.min), hi = t.Apply(r.local.max());
             const ImVec2 pmin(lo.x, height - hi.y), pmax(hi.x, height - lo.y);
-            if (r.fill.w > 0.0f) {
+            if (r.fill.w > 0.0f && !r.texture && r.covered.size.x > 0.0f &&
+                r.covered.size.y > 0.0f) {
+                FillAround(dl, pmin, pmax, t, r.covered, Colour(r.fill), radius);
+            } else if (r.fill.w > 0.0f) {
                 if (GLuint tex = Upload(r.texture)) {
                     dl->AddImageRounded(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(tex)), pmin,
                                         pmax, ImVec2(r.uvMin.x, r.uvMin.y), ImVec2(r.uvMax.x, r.uvMax.y),

@@ -38,12 +38,18 @@ bool Window::IsSoftwareRenderer() {
            name.find("softpipe") != std::string::npos || name.find("swrast") != std::string::npos;
 }
 
-bool Window::Open(const std::string& title, int width, int height) {
+bool Window::StartVideo() {
+    if (videoStarted) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         engine::Log::Error("Window: SDL video could not start: {}", SDL_GetError());
         return false;
     }
     videoStarted = true;
+    return true;
+}
+
+bool Window::Open(const std::string& title, int width, int height) {
+    if (!StartVideo()) return false;
     // A plain window first, and only on a graphics card again with 4x
     // multisampled edges: a software renderer would work out every sample
     // on the CPU (a quarter of the frame rate for smoother edges), and even

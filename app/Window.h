@@ -18,6 +18,9 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    // Starts SDL's video and events (Open does it too, when not yet done).
+    // False (with a log line) when they cannot start.
+    bool StartVideo();
     // False (with a log line) when no window or context could be made.
     bool Open(const std::string& title, int width, int height);
     void Close();

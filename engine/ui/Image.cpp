@@ -6,6 +6,10 @@
 #include "engine/ui/UiPainter.h"
 
 namespace engine {
+namespace {
+constexpr float kOpaqueEnough = 0.95f;  // panel alpha that hides its shadow for the eye
+constexpr float kRoundedInset = 0.3f;   // of the radius: a rounded corner's reach into the square
+}  // namespace
 
 void Image::SetNativeSize() {
     RectTransform* rt = rectTransform();
@@ -19,6 +23,17 @@ void Image::Paint(UiPaintContext& ctx) const {
     Vec2 uvMin = sprite.uvMin, uvMax = sprite.uvMax;
 
     if (shadowColour.w > 0.0f) {
+        // A plain panel of (near enough) full alpha hides the middle of its
+        // shadow: the square inside its rounded corners, less a unit for
+        // the smoothed edge, need not be drawn.
+        UiRect covered;
+        if (type == ImageType::Simple && !tex && ctx.Final(colour).w >= kOpaqueEnough) {
+            const float radius = std::min(cornerRadius, 0.5f * std::min(r.size.x, r.size.y));
+            const float inset = std::max(0.0f, radius) * kRoundedInset + 1.0f;
+            if (r.size.x > 2.0f * inset && r.size.y > 2.0f * inset) {
+                covered = UiRect{r.min + Vec2(inset), r.size - Vec2(2.0f * inset)};
+            }
+        }
         // Two layers, the outer one fainter and larger, read as a soft shadow.
         for (int layer = 0; layer < 2; ++layer) {
             UiRoundedRectCmd s;
@@ -26,6 +41,7 @@ void Image::Paint(UiPaintContext& ctx) const {
             s.local = UiRect{r.min + shadowOffset - Vec2(grow), r.size + Vec2(2.0f * grow)};
             s.radius = cornerRadius + grow;
             s.fill = shadowColour * Vec4(1.0f, 1.0f, 1.0f, layer == 0 ? 0.45f : 0.7f);
+            s.covered = covered;
             ctx.Rounded(s);
         }
     }

@@ -58,6 +58,8 @@ struct UiRoundedRectCmd {
     Vec4 fill{1.0f};                   // fill colour; alpha 0 draws no fill
     Vec4 outline{0.0f};                // outline colour, drawn inside the edge
     float outlineWidth = 0.0f;         // local units; 0 draws no outline
+    UiRect covered;                    // local units: painted over opaquely by what follows (a
+                                       // shadow under its panel); a front end may skip it. Empty: none
 };
 
 struct UiGlyphCmd {

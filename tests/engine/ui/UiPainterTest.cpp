@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -147,6 +149,52 @@ TEST_F(UiPainterTest, SlicedImagesKeepTheirBorderAndRoundedPanelsCarryTheirLook)
     EXPECT_FLOAT_EQ(panel.radius, 24.0f);
     EXPECT_FLOAT_EQ(panel.outlineWidth, 3.0f);
     EXPECT_EQ(panel.transform.Apply(panel.local.min), Vec2(810.0f, 490.0f));
+}
+
+TEST_F(UiPainterTest, AShadowKnowsThePartItsOpaquePanelHides) {
+    Image& panel = Plain(rig.root(), "Panel", Vec2(300.0f, 100.0f), Vec4(0.1f, 0.1f, 0.3f, 1.0f));
+    panel.cornerRadius = 20.0f;
+    panel.shadowColour = Vec4(0, 0, 0, 0.35f);
+    CanvasGroup& group = panel.object().AddComponent<CanvasGroup>();
+    auto shadowsCovered = [&] {
+        Paint();
+        std::vector<UiRect> covered;
+        for (const auto& c : list.commands) {
+            if (auto* r = std::get_if<UiRoundedRectCmd>(&c); r && r->fill.x == 0.0f) {
+                covered.push_back(r->covered);
+            }
+        }
+        return covered;
+    };
+    // Inside the rounded corners, less a unit for the smoothed edge.
+    const UiRect rect = panel.rectTransform()->rect();
+    const UiRect inner{rect.min + Vec2(7.0f), rect.size - Vec2(14.0f)};
+    std::vector<UiRect> covered = shadowsCovered();
+    ASSERT_EQ(covered.size(), 2u);
+    for (const UiRect& c : covered) {
+        EXPECT_EQ(c.min, inner.min);
+        EXPECT_EQ(c.size, inner.size);
+    }
+    // What shows through the panel keeps its whole shadow.
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"faded by its group", [&] { group.alpha = 0.5f; }},
+        {"translucent", [&] { panel.colour.w = 0.5f; }},
+        {"a picture", [&] { panel.sprite = Sprite::FromTexture(Texture::Solid("p", 8, 8, Vec4(1))); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        group.alpha = 1.0f;
+        panel.colour.w = 1.0f;
+        panel.sprite = Sprite{};
+        c.change();
+        covered = shadowsCovered();
+        ASSERT_EQ(covered.size(), 2u);
+        for (const UiRect& r : covered) EXPECT_EQ(r.size, Vec2(0.0f));
+    }
 }
 
 }  // namespace
