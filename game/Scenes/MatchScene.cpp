@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "game/LayanganAI/AIWardrobe.h"
 #include "game/LayanganAI/SpwanAiLayangan.h"
 #include "game/LayanganPlayer/Benang.h"
 #include "game/LayanganAI/LayanganAIMovement.h"
@@ -314,11 +315,17 @@ MatchParts BuildMatchScene(Scene& scene, const std::filesystem::path& contentDir
     // The opponents, spawned and kept up by the spawner.
     Object& spawner = scene.CreateObject("SpawnerAI");
     auto& spawn = spawner.AddComponent<SpwanAiLayangan>();
-    spawn.aiPrefab = AIKiteTemplates(tuning, catalogue, false);
-    spawn.aiPrefabBaru = AIKiteTemplates(tuning, catalogue, true);
+    // Each level's opponents wear that level's gear (the bosses wear any).
+    const AIWardrobe wardrobe = AIWardrobe::Load(contentDir / "tuning" / "aiskins.json");
+    for (size_t i = 0; i < AILevels().size(); ++i) {
+        auto dressed = wardrobe.Dress(catalogue, static_cast<int>(i));
+        spawn.aiPrefab.push_back(SkinnedAIKiteTemplate(tuning, AILevels()[i], dressed, false));
+        spawn.aiPrefabBaru.push_back(SkinnedAIKiteTemplate(tuning, AILevels()[i], dressed, true));
+    }
 
     BuildBosses(scene, parts, tuning, catalogue);
-    BuildMatchDialogs(scene, parts, *rules.dialoguePanel, tuning, catalogue, contentDir);
+    // The tutorial's opponent is a first-level one.
+    BuildMatchDialogs(scene, parts, *rules.dialoguePanel, tuning, wardrobe.Dress(catalogue, 0), contentDir);
     return parts;
 }
 

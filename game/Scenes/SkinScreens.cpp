@@ -1,5 +1,6 @@
 #include "game/Scenes/SkinScreens.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -12,6 +13,7 @@
 #include "engine/media/Camera.h"
 #include "engine/media/Collider.h"
 #include "engine/media/Texture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -44,6 +46,7 @@ using engine::RectTransform;
 using engine::Sprite;
 using engine::Transform;
 using engine::UiFactory;
+using engine::UiRect;
 using engine::Vec2;
 using engine::Vec3;
 using engine::Vec4;
@@ -244,13 +247,63 @@ const SkinScreenLook& LookOf(const std::filesystem::path& contentDir) {
 
 // --- Small screen helpers ----------------------------------------------------
 
+// The layout the equipment screen was drawn for, in canvas units.
+constexpr Vec2 kEquipmentLayout{1920.0f, 1080.0f};
+
+// Keeps the equipment screen whole at every window shape. The screen
+// stretches over the window; its two sides are pinned, one to the window's
+// left edge and one to its right, and every frame both are shrunk evenly
+// (never grown) so that the layout they were drawn for fits the window's
+// width and height. A wide window opens sky between the sides, a 4:3 one
+// above and below them. Sits on the screen; frame callback, before the
+// layout pass.
+class EquipmentLayout : public engine::Component {
+public:
+    struct Piece {
+        engine::Ref<RectTransform> rect;  // anchored on the middle of its edge
+        Vec2 position;                    // its anchored position at full size
+    };
+    std::vector<Piece> pieces;
+
+    // The even scale (at most 1) that fits the layout inside `canvas`.
+    static float ScaleFor(Vec2 canvas) {
+        return std::clamp(std::min(canvas.x / kEquipmentLayout.x, canvas.y / kEquipmentLayout.y), 0.1f, 1.0f);
+    }
+    // Places a piece on the middle of the left (side 0) or right (side 1)
+    // edge at `position` from it, and keeps it there from now on.
+    void Pin(RectTransform& rect, float side, Vec2 position, Vec2 size) {
+        rect.Place({side, 0.5f}, position, size);
+        pieces.push_back({&rect, position});
+    }
+    void Fit() {
+        auto* own = GetComponent<RectTransform>();
+        engine::Canvas* canvas = own ? own->canvas() : nullptr;
+        if (!canvas) return;
+        const float s = ScaleFor(canvas->size());
+        for (const Piece& piece : pieces) {
+            RectTransform* rect = piece.rect.Get();
+            if (!rect) continue;
+            rect->SetAnchoredPosition(piece.position * s);
+            rect->transform().SetLocalScale({s, s, 1.0f});
+        }
+    }
+
+private:
+    // Lifecycle
+    void OnEnable() override { Fit(); }
+    void OnFrame(const engine::FrameTime&) override { Fit(); }
+};
+
 // Shows the 3D preview kite while its screen is open, standing in the sky
-// under its spot of the screen at every window shape.
+// under its spot of the screen at every window shape, and as large against
+// the spot as at full size: when the screen is shrunk the kite stands
+// further away.
 class PreviewStage : public engine::Component {
 public:
     engine::Ref<Object> preview;
     engine::Ref<RectTransform> spot;  // where on the screen the kite flies
-    float depth = 16.0f;              // metres in front of the camera
+    float depth = 16.0f;              // metres in front of the camera when the spot has its full share
+    float spotShare = 300.0f / 1080.0f;  // the spot's full-size height against the window's
 
 private:
     void Place() {
@@ -258,8 +311,12 @@ private:
         RectTransform* at = spot.Get();
         const engine::Camera* camera = engine::Camera::Main();
         if (!p || !at || !camera) return;
-        const Vec2 centre = at->ScreenRect().center();
-        p->transform().SetPosition(camera->ScreenToWorldPoint({centre.x, centre.y, depth}));
+        const UiRect shown = at->ScreenRect();
+        const float window = camera->pixelSize().y;
+        float distance = depth;
+        if (shown.size.y > 0.0f && window > 0.0f) distance = depth * spotShare * window / shown.size.y;
+        const Vec2 centre = shown.center();
+        p->transform().SetPosition(camera->ScreenToWorldPoint({centre.x, centre.y, distance}));
     }
     void OnEnable() override {
         if (Object* p = preview.Get()) p->SetActive(true);
@@ -328,15 +385,18 @@ engine::ScrollRect& CellList(Transform& parent, const std::string& name, Vec2 si
 // The purchase-failed notice, over the whole shop; its OK button closes it.
 Object& FailureNotice(Transform& p) {
     Image& shade = Plain(p, "NotifGagal", {1920, 1080}, {0.02f, 0.04f, 0.10f, 0.70f}, 0);
-    Rect(shade).Stretch(-200, -200, -200, -200);
+    // Far past the shop on every side: it darkens the whole window, however
+    // wide or tall, and however far the shop is shrunk to fit it.
+    Rect(shade).Stretch(-4000, -4000, -4000, -4000);
     shade.raycastTarget = true;  // the list behind takes no taps while it shows
     Image& box = UiFactory::CreatePanel(shade.transform(), "Box", {820, 420});
     Rect(box).Place({0.5f, 0.5f}, {0, 0}, {820, 420});
+    box.colour.w = 1.0f;  // the cells under it must not show through
     Transform& b = box.transform();
     Label& title = Text(b, "Title", "Not enough balance", 58, {740, 80}, {0.5f, 1}, {0, -75});
     title.fontStyle = engine::FontStyle::Bold;
     title.colour = kCoral;
-    Text(b, "Message", "You need more coins or diamonds to buy this item.", 34, {700, 100}, {0.5f, 0.5f},
+    Text(b, "Message", "You need more coins or diamonds to buy this item.", 34, {760, 100}, {0.5f, 0.5f},
          {0, 10})
         .colour = kMutedText;
     Button& ok = MakeButton(b, "ButtonOk", "OK", {260, 100}, {0.5f, 0}, {0, 80}, kGold, 44);
@@ -457,7 +517,7 @@ Object& BuildSkinItemCell(Transform& parent, const std::filesystem::path& conten
 Object& BuildShopScreen(const MenuScreenContext& context) {
     Shop::RegisterActions();
     const SkinScreenLook& look = LookOf(context.contentDir);
-    const Vec2 size{1640, 940};
+    const Vec2 size{1640, 980};
     Image& panel = UiFactory::CreatePanel(context.container, "Shop", size);
     Rect(panel).Place({0.5f, 0.5f}, {0, -20}, size);
     Transform& p = panel.transform();
@@ -486,10 +546,11 @@ Object& BuildShopScreen(const MenuScreenContext& context) {
     shop.allBenang = context.catalogue->benang;
     shop.allEkor = context.catalogue->ekor;
 
-    Text(p, "Hint", "Tap an item to buy it. Bought items wait for you under My Kites.", 32, {1200, 50},
-         {0.5f, 0}, {0, 125})
+    // Under the list, clear of the way back below it.
+    Text(p, "Hint", "Tap an item to buy it. Bought items wait for you under My Kites.", 32, {1200, 40},
+         {0.5f, 0}, {0, 150})
         .colour = kMutedText;
-    Button& back = MakeButton(p, "ButtonBack", "Back", {300, 100}, {0.5f, 0}, {0, 58}, kSky, 42);
+    Button& back = MakeButton(p, "ButtonBack", "Back", {300, 96}, {0.5f, 0}, {0, 74}, kSky, 42);
     BindBackToMainMenu(back, context);
     shop.notifGagal = &FailureNotice(p);
     panel.object().SetActive(false);
@@ -503,9 +564,13 @@ Object& BuildEquipmentScreen(const MenuScreenContext& context) {
     const SkinScreenLook& look = LookOf(context.contentDir);
     engine::Scene& scene = context.scene;
 
-    RectTransform& screen = UiFactory::CreateRect(context.container, "Equipment", {1920, 1080});
+    RectTransform& screen = UiFactory::CreateRect(context.container, "Equipment", kEquipmentLayout);
     screen.Stretch();
     Transform& s = screen.transform();
+    // Placed from the window's edges and shrunk with the window (the numbers
+    // below are the full-size layout, 1920 x 1080, measured from the middle
+    // of the left edge for the list side and of the right edge for the info side).
+    auto& layout = screen.object().AddComponent<EquipmentLayout>();
 
     // The skin menu sits outside the panel so that it starts with the scene.
     Object& menuObject = scene.CreateObject("SkinMenu");
@@ -516,11 +581,11 @@ Object& BuildEquipmentScreen(const MenuScreenContext& context) {
     for (const EkorSkin& r : context.catalogue->ekor) skins.allEkor.push_back(&r);
     skins.skinItemPrefab = EquipmentItemCellTemplate(look);
 
-    // Left: the tabs over the list of owned items.
-    Image& listPanel = UiFactory::CreatePanel(s, "ListPanel", {860, 940});
-    Rect(listPanel).Place({0, 0.5f}, {470, -20}, {860, 940});
+    // Left: the tabs over the list of owned items, two full rows of cells high.
+    Image& listPanel = UiFactory::CreatePanel(s, "ListPanel", {860, 1000});
+    layout.Pin(Rect(listPanel), 0.0f, {470, 0}, {860, 1000});
     Transform& l = listPanel.transform();
-    Label& title = Text(l, "Title", "My Kites", 70, {600, 90}, {0, 1}, {330, -70});
+    Label& title = Text(l, "Title", "My Kites", 70, {600, 90}, {0, 1}, {330, -62});
     title.fontStyle = engine::FontStyle::Bold;
     auto& tabs = listPanel.object().AddComponent<MenuSelector>();
     tabs.activeImageColor = kGold;
@@ -531,11 +596,11 @@ Object& BuildEquipmentScreen(const MenuScreenContext& context) {
     const char* captions[] = {"Kite", "String", "Tail"};
     for (int i = 0; i < 3; ++i) {
         const float x = -260.0f + 260.0f * static_cast<float>(i);
-        Button& tab = MakeButton(l, std::string("Tab") + captions[i], captions[i], {230, 90}, {0.5f, 1}, {x, -185},
+        Button& tab = MakeButton(l, std::string("Tab") + captions[i], captions[i], {230, 90}, {0.5f, 1}, {x, -170},
                                  tabs.inactiveImageColor, 40);
         Bind(tab, tabs, "MenuSelector.OnItemSelected", i);
         Image& marker = Plain(l, std::string("Marker") + captions[i], {120, 10}, kGold, 5);
-        Rect(marker).Place({0.5f, 1}, {x, -250}, {120, 10});
+        Rect(marker).Place({0.5f, 1}, {x, -238}, {120, 10});
         MenuItemUI item;
         item.imageToScale = tab.GetComponent<Image>();
         item.imageToColor = tab.GetComponent<Image>();
@@ -543,36 +608,40 @@ Object& BuildEquipmentScreen(const MenuScreenContext& context) {
         item.imageToActivate = &marker.object();
         tabs.menuItems.push_back(item);
     }
-    engine::ScrollRect& list = CellList(l, "ScrollSkins", {780, 540}, {0.5f, 1}, {0, -545}, 3);
+    engine::ScrollRect& list = CellList(l, "ScrollSkins", {780, 604}, {0.5f, 1}, {0, -560}, 3);
     skins.container = &list.content.Get()->object();
     // On the screen itself, at the foot of the list panel, where every screen keeps its way back.
-    Button& back = MakeButton(s, "ButtonBack", "Back", {280, 96}, {0, 0}, {470, 120}, kSky, 42);
+    Button& back = MakeButton(s, "ButtonBack", "Back", {280, 96}, {0, 0.5f}, {470, -426}, kSky, 42);
+    layout.Pin(Rect(back), 0.0f, {470, -426}, {280, 96});
     BindBackToMainMenu(back, context);
 
-    // Right, above: the stage where the preview kite flies, with its name and rarity.
-    Label& name = Text(s, "NamaSkin", "", 60, {900, 80}, {1, 1}, {-420, -80});
+    // Right, above: the stage where the preview kite flies, with its name and
+    // rarity; its tail, the big one too, hangs clear of the info panel.
+    Label& name = Text(s, "NamaSkin", "", 60, {760, 80}, {1, 0.5f}, {-420, 478});
+    layout.Pin(Rect(name), 1.0f, {-420, 478}, {760, 80});
     name.fontStyle = engine::FontStyle::Bold;
     name.outlineColour = {0.08f, 0.12f, 0.28f, 1.0f};
     name.outlineWidth = 4.0f;
     name.shadowColour = {0, 0, 0, 0.35f};
     skins.namaSkinText = &name;
     Image& rarityBg = Plain(s, "KelangkaanBg", {240, 56}, Vec4(1.0f), 28);
-    Rect(rarityBg).Place({1, 1}, {-420, -160}, {240, 56});
+    layout.Pin(Rect(rarityBg), 1.0f, {-420, 403}, {240, 56});
     Label& rarity = Text(rarityBg.transform(), "KelangkaanText", "", 32, {240, 56}, {0.5f, 0.5f}, {0, 0});
     rarity.fontStyle = engine::FontStyle::Bold;
     rarity.shadowColour = {0, 0, 0, 0.4f};
     skins.kelangkaanBg = &rarityBg;
     skins.kelangkaanText = &rarity;
     // Right, below: the stats and the equipped items.
-    Image& info = UiFactory::CreatePanel(s, "InfoPanel", {960, 400});
-    Rect(info).Place({1, 0}, {-520, 240}, {960, 400});
+    Image& info = UiFactory::CreatePanel(s, "InfoPanel", {960, 340});
+    layout.Pin(Rect(info), 1.0f, {-520, -330}, {960, 340});
     Transform& in = info.transform();
-    // Just above the panel's top right corner, whatever the window's shape.
-    Label& hint = Text(in, "DragHint", "Drag the kite to turn it", 30, {420, 50}, {1, 1}, {-170, 38});
+    // Just above the panel's top left corner, away from where the tail hangs.
+    Label& hint = Text(in, "DragHint", "Drag the kite to turn it", 30, {420, 44}, {0, 1}, {230, 32},
+                       Alignment::MiddleLeft);
     hint.colour = {1, 1, 1, 0.9f};
     hint.shadowColour = {0, 0, 0, 0.5f};
-    RectTransform& stats = UiFactory::CreateRect(in, "Attribut", {560, 330});
-    stats.Place({0, 0.5f}, {310, 0}, {560, 330});
+    RectTransform& stats = UiFactory::CreateRect(in, "Attribut", {560, 300});
+    stats.Place({0, 0.5f}, {310, 0}, {560, 300});
     struct Row {
         engine::Ref<engine::Slider>* slider;
         engine::Ref<Label>* caption;
@@ -583,7 +652,7 @@ Object& BuildEquipmentScreen(const MenuScreenContext& context) {
                         {&skins.healthSlider, &skins.healthLabelText, &skins.healthValueText, kLeaf},
                         {&skins.defenseSlider, &skins.defenseLabelText, &skins.defenseValueText, kCoral}};
     for (int i = 0; i < 3; ++i) {
-        const float y = 105.0f - 105.0f * static_cast<float>(i);
+        const float y = 95.0f - 95.0f * static_cast<float>(i);
         Label& caption = Text(stats.transform(), "Caption" + std::to_string(i), "", 32, {200, 50}, {0, 0.5f},
                               {100, y + 26}, Alignment::MiddleLeft);
         caption.colour = kMutedText;
@@ -604,7 +673,7 @@ Object& BuildEquipmentScreen(const MenuScreenContext& context) {
     }
     tabs.Attribut = &stats.object();
 
-    Text(in, "EquippedCaption", "Equipped", 34, {320, 50}, {1, 1}, {-200, -50}).colour = kMutedText;
+    Text(in, "EquippedCaption", "Equipped", 34, {320, 50}, {1, 1}, {-200, -45}).colour = kMutedText;
     engine::Ref<Image>* slots[] = {&skins.selectedImageLayangan, &skins.selectedImageBenang,
                                    &skins.selectedImageEkor};
     const char* slotNames[] = {"EquippedKite", "EquippedString", "EquippedTail"};
@@ -617,14 +686,14 @@ Object& BuildEquipmentScreen(const MenuScreenContext& context) {
         image.preserveAspect = true;
         image.raycastTarget = false;
         *slots[i] = &image;
-        Text(slot.transform(), "Caption", captions[i], 24, {110, 34}, {0.5f, 0}, {0, -24}).colour = kMutedText;
+        Text(slot.transform(), "Caption", captions[i], 24, {100, 34}, {0.5f, 0}, {0, -24}).colour = kMutedText;
     }
 
     // The preview kite in the menu's sky, shown while this screen is open.
     PreviewKite preview = BuildPreviewKite(scene);
     auto& stage = screen.object().AddComponent<PreviewStage>();
     RectTransform& spot = UiFactory::CreateRect(s, "PreviewSpot", {360, 300});
-    spot.Place({1, 1}, {-420, -325}, {360, 300});
+    layout.Pin(spot, 1.0f, {-420, 200}, {360, 300});
     stage.spot = &spot;
     stage.preview = preview.root;
     skins.targetRenderer = preview.visuals.body;
