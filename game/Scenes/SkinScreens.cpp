@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -302,6 +303,7 @@ class PreviewStage : public engine::Component {
 public:
     engine::Ref<Object> preview;
     engine::Ref<RectTransform> spot;  // where on the screen the kite flies
+    std::vector<engine::Ref<Object>> hiddenWhileShown;  // the menu's own sky kites, kept out of the preview
     float depth = 16.0f;              // metres in front of the camera when the spot has its full share
     float spotShare = 300.0f / 1080.0f;  // the spot's full-size height against the window's
 
@@ -320,10 +322,16 @@ private:
     }
     void OnEnable() override {
         if (Object* p = preview.Get()) p->SetActive(true);
+        for (auto& k : hiddenWhileShown) {
+            if (Object* o = k.Get()) o->SetActive(false);
+        }
         Place();
     }
     void OnDisable() override {
         if (Object* p = preview.Get()) p->SetActive(false);
+        for (auto& k : hiddenWhileShown) {
+            if (Object* o = k.Get()) o->SetActive(true);
+        }
     }
     void OnLateFrame(const engine::FrameTime&) override { Place(); }
 };
@@ -696,6 +704,9 @@ Object& BuildEquipmentScreen(const MenuScreenContext& context) {
     layout.Pin(spot, 1.0f, {-420, 200}, {360, 300});
     stage.spot = &spot;
     stage.preview = preview.root;
+    for (const char* name : {"KiteFar1", "KiteFar2"}) {
+        if (Object* far = scene.FindObject(name)) stage.hiddenWhileShown.emplace_back(far);
+    }
     skins.targetRenderer = preview.visuals.body;
     skins.ekorBesar = preview.visuals.ekorBesar;
     skins.ekorNormal = preview.visuals.ekorNormal;

@@ -578,8 +578,14 @@ TEST_F(EquipmentScreenTest, ThePreviewKiteShowsWithTheScreenAndTurnsUnderADrag) 
     }
     ASSERT_NE(drag, nullptr);
     EXPECT_FALSE(drag->object().activeInHierarchy());
+    std::vector<Object*> skyKites;
+    for (Object* root : h.scene().Roots()) {
+        if (root->name().rfind("KiteFar", 0) == 0) skyKites.push_back(root);
+    }
+    ASSERT_EQ(skyKites.size(), 2u);
     Open();
     ASSERT_TRUE(drag->object().activeInHierarchy());
+    for (Object* k : skyKites) EXPECT_FALSE(k->activeSelf()) << k->name() << " would stand beside the preview";
     Frame();
     const Camera* camera = Camera::Main();
     ASSERT_NE(camera, nullptr);
@@ -604,6 +610,7 @@ TEST_F(EquipmentScreenTest, ThePreviewKiteShowsWithTheScreenAndTurnsUnderADrag) 
     Click(Panel("Equipment"), "ButtonBack");
     Frame();
     EXPECT_FALSE(drag->object().activeInHierarchy());
+    for (Object* k : skyKites) EXPECT_TRUE(k->activeSelf()) << k->name();
 }
 
 }  // namespace
