@@ -6,6 +6,7 @@
 #include "engine/ui/Utf8.h"
 #include "engine/ui/tween/Tweens.h"
 #include "game/LayanganPlayer/Benang.h"
+#include "game/Match/MatchOutcome.h"
 #include "game/Menu/LanguageManager.h"
 
 namespace game {
@@ -52,6 +53,7 @@ void TutorialUIManager::OnStart() {
 
 void TutorialUIManager::ShowStep(int index) {
     ResetHandAnimation();
+    if (closedByDefeat) return;
     if (index >= StepCount()) {
         engine::Log::Info("Tutorial selesai.");
         Show(panel.Get(), false);
@@ -201,7 +203,21 @@ void TutorialUIManager::HandleHoldInputs(const std::string& conditionID) {
     }
 }
 
+void TutorialUIManager::CloseAfterDefeat() {
+    closedByDefeat = true;
+    waitingForCondition = false;
+    if (typingRoutine) StopRoutine(typingRoutine);
+    typingRoutine = {};
+    isTyping = false;
+    ResetHandAnimation();
+    DisableArrow();
+    Show(panel.Get(), false);
+    if (engine::Label* text = textTitik.Get()) text->object().SetActive(false);
+}
+
 void TutorialUIManager::OnFrame(const engine::FrameTime&) {
+    if (!closedByDefeat && MatchOutcome::Current() == MatchOutcome::Result::Defeat) CloseAfterDefeat();
+    if (closedByDefeat) return;
     if (!waitingForCondition || currentStep < 0 || currentStep >= StepCount()) return;
     const std::string id = sequence->steps[static_cast<size_t>(currentStep)].conditionID;
     if (id == "HoldLeft" || id == "HoldRight" || id == "HoldF") {

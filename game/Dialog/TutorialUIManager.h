@@ -6,10 +6,11 @@
 // the target point, cut the opponent's string). A hand points at the
 // button to hold or slides under the distance read-out, and an arrow points
 // from the kite towards the target point or the opponent. After the last
-// step the panel closes and the level-complete panel opens. Sits on the
-// tutorial object, which the story dialogue switches on. Start and frame
-// callbacks, the typing and waiting routines, hand tweens; reads
-// LanguageManager::CurrentLanguage.
+// step the panel closes and the level-complete panel opens; a lost match
+// closes it for good. Sits on the tutorial object, which the story dialogue
+// switches on. Start and frame callbacks, the typing and waiting routines,
+// hand tweens; reads LanguageManager::CurrentLanguage and the match's
+// outcome.
 #include <memory>
 #include <string>
 
@@ -96,6 +97,10 @@ private:
     int StepCount() const;
     const std::string& StepText(const TutorialStep& step) const;  // in the current language
     void EndStepByCondition();
+    // A cut kite cannot do the tasks: once the match is lost the panel, the
+    // hand, the arrow and the distance go away and nothing more is tested.
+    bool closedByDefeat = false;
+    void CloseAfterDefeat();
 
     // Lifecycle
     void OnStart() override;

@@ -380,15 +380,6 @@ engine::Template SkinnedAIKiteTemplate(const KiteTuningData& tuning, const AILev
     }};
 }
 
-std::vector<engine::Template> AIKiteTemplates(const KiteTuningData& tuning,
-                                              std::shared_ptr<const SkinCatalogue> catalogue, bool refill) {
-    std::vector<engine::Template> out;
-    for (const AILevelSettings& level : AILevels()) {
-        out.push_back(SkinnedAIKiteTemplate(tuning, level, catalogue, refill));
-    }
-    return out;
-}
-
 LoadSkinGame& AddPlayerSkinLoader(Object& host, KiteRigParts& player,
                                   std::shared_ptr<const SkinCatalogue> catalogue, SkinManager* manager) {
     auto& loader = host.AddComponent<LoadSkinGame>();

@@ -93,9 +93,6 @@ const std::vector<AILevelSettings>& AILevels();
 // catalogue; named "LayanganAI", or "LayanganAIBaru" for a replacement.
 engine::Template SkinnedAIKiteTemplate(const KiteTuningData& tuning, const AILevelSettings& level,
                                        std::shared_ptr<const SkinCatalogue> catalogue, bool refill);
-// One template per AI level, for the spawner's first kites or its refills.
-std::vector<engine::Template> AIKiteTemplates(const KiteTuningData& tuning,
-                                              std::shared_ptr<const SkinCatalogue> catalogue, bool refill);
 
 // The player's skin loader on `host`, wired to the kite, its visuals and its
 // string, with the catalogue's lists. Add it in the same build as the kite.

@@ -263,7 +263,9 @@ void BuildBosses(Scene& scene, MatchParts& parts, const KiteTuningData& tuning,
         // The boss's root outlives its kite: the controller on it still
         // counts kills after the cut kite has landed and gone.
         Object& root = scene.CreateObject("Bos" + std::to_string(i + 1));
-        root.transform().SetPosition({0.0f, 0.0f, 30.0f});
+        // Off to the side: a shielded boss on the player's own line would
+        // cut the kite as soon as its intro ends.
+        root.transform().SetPosition({-40.0f, 0.0f, 30.0f});
         Object& kiteRoot = scene.Instantiate(SkinnedAIKiteTemplate(tuning, hardest, catalogue, false),
                                              &root.transform());
         auto* movement = kiteRoot.GetComponentInChildren<LayanganAIMovement>(true);

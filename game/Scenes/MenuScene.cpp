@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <nlohmann/json.hpp>
 
@@ -50,20 +49,6 @@ using engine::Vec4;
 using namespace menu_ui;
 
 namespace {
-
-std::optional<nlohmann::json> ReadJson(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        engine::Log::Warning("Menu: {} cannot be read; built-in values are used", file.string());
-        return std::nullopt;
-    }
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        engine::Log::Warning("Menu: {} is not a JSON object; built-in values are used", file.string());
-        return std::nullopt;
-    }
-    return j;
-}
 
 std::vector<std::string> Strings(const nlohmann::json& list) {
     std::vector<std::string> out;
@@ -345,7 +330,7 @@ void BindBackToMainMenu(Button& back, const MenuScreenContext& context) {
 
 MenuContent MenuContent::Load(const std::filesystem::path& contentDir) {
     MenuContent c;
-    if (auto menu = ReadJson(contentDir / "menu" / "menu.json")) {
+    if (auto menu = ReadJsonObject(contentDir / "menu" / "menu.json", "Menu")) {
         auto it = menu->find("socialPageAddress");
         if (it != menu->end() && it->is_string()) {
             c.socialPageAddress = it->get<std::string>();
@@ -353,7 +338,7 @@ MenuContent MenuContent::Load(const std::filesystem::path& contentDir) {
             engine::Log::Warning("Menu: menu.json has no \"socialPageAddress\" text; the social button opens nothing");
         }
     }
-    if (auto maps = ReadJson(contentDir / "maps" / "maps.json")) {
+    if (auto maps = ReadJsonObject(contentDir / "maps" / "maps.json", "Menu")) {
         std::vector<std::string> names;
         std::vector<std::string> descriptions;
         if (auto it = maps->find("maps"); it != maps->end() && it->is_array()) {

@@ -1,5 +1,8 @@
 #include "game/Scenes/MenuWidgets.h"
 
+#include <fstream>
+
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
 
@@ -28,6 +31,23 @@ engine::Button& MakeButton(engine::Transform& parent, const std::string& name, c
 
 void Bind(engine::Button& button, engine::Component& target, const char* action, engine::UiArg argument) {
     button.onClick.AddBinding({&target, action, std::move(argument)});
+}
+
+std::optional<nlohmann::json> ReadJsonObject(const std::filesystem::path& file,
+                                             const char* screen) {
+    std::ifstream in(file);
+    if (!in) {
+        engine::Log::Warning("{}: {} cannot be read; built-in values are used", screen,
+                             file.string());
+        return std::nullopt;
+    }
+    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        engine::Log::Error("{}: {} is not a JSON object; built-in values are used", screen,
+                           file.string());
+        return std::nullopt;
+    }
+    return j;
 }
 
 }  // namespace game::menu_ui

@@ -1,7 +1,12 @@
 #pragma once
 // The menu screens' shared look: the palette, and small builders for
-// labels, buttons and button bindings placed on a parent rect.
+// labels, buttons and button bindings placed on a parent rect; and the
+// reader of the screens' small content files.
+#include <filesystem>
+#include <optional>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
@@ -35,5 +40,10 @@ engine::Button& MakeButton(engine::Transform& parent, const std::string& name, c
 
 // Binds a registered action ("Type.Method") of `target` to the button's click.
 void Bind(engine::Button& button, engine::Component& target, const char* action, engine::UiArg argument = {});
+
+// A content file holding one JSON object; nothing (logged under `screen`)
+// when it cannot be read or holds anything else, so the screen keeps its
+// built-in values.
+std::optional<nlohmann::json> ReadJsonObject(const std::filesystem::path& file, const char* screen);
 
 }  // namespace game::menu_ui

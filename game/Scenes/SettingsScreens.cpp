@@ -1,7 +1,6 @@
 #include "game/Scenes/SettingsScreens.h"
 
 #include <cmath>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,22 +51,6 @@ namespace {
 
 const Vec4 kDiamondBlue{0.45f, 0.85f, 1.0f, 1.0f};
 
-std::optional<nlohmann::json> ReadObject(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        engine::Log::Warning("Settings: {} cannot be read; built-in values are used",
-                             file.string());
-        return std::nullopt;
-    }
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        engine::Log::Error("Settings: {} is not a JSON object; built-in values are used",
-                           file.string());
-        return std::nullopt;
-    }
-    return j;
-}
-
 // The free-diamond ad's configuration: content/settings/ads.json.
 struct AdsContent {
     std::string adUnitId = engine::RewardedAds::kTestRewardedAdUnitId;
@@ -76,7 +59,7 @@ struct AdsContent {
 
 AdsContent LoadAds(const std::filesystem::path& contentDir) {
     AdsContent c;
-    const auto j = ReadObject(contentDir / "settings" / "ads.json");
+    const auto j = ReadJsonObject(contentDir / "settings" / "ads.json", "Settings");
     if (!j) return c;
     if (auto it = j->find("rewardedAdUnitId"); it != j->end()) {
         if (it->is_string() && !it->get<std::string>().empty())
@@ -103,7 +86,7 @@ struct EventContent {
 };
 
 std::optional<EventContent> LoadEvent(const std::filesystem::path& contentDir) {
-    const auto j = ReadObject(contentDir / "settings" / "event.json");
+    const auto j = ReadJsonObject(contentDir / "settings" / "event.json", "Settings");
     if (!j) return std::nullopt;
     EventContent e;
     e.title = j->contains("title") && (*j)["title"].is_string() ? (*j)["title"].get<std::string>()
@@ -120,7 +103,7 @@ std::optional<EventContent> LoadEvent(const std::filesystem::path& contentDir) {
 
 std::vector<std::string> LoadTips(const std::filesystem::path& contentDir) {
     std::vector<std::string> tips;
-    const auto j = ReadObject(contentDir / "settings" / "tips.json");
+    const auto j = ReadJsonObject(contentDir / "settings" / "tips.json", "Settings");
     if (!j) return tips;
     const auto it = j->find("tips");
     if (it == j->end() || !it->is_array()) {

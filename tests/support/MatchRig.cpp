@@ -61,4 +61,18 @@ void MatchRig::FinishIntros() {
     }, 1200);
 }
 
+void MatchRig::CrossStrings(game::LayanganAIMovement& ai) {
+    game::Benang& own = *player.string;
+    game::Benang& other = *ai.benang;
+    const int n = other.jumlahSegmen;
+    const Vec3 target = own.lineRenderer->GetPosition(2 + n / 2);
+    const int j = n / 2 - 1;  // the AI's body point to put there
+    const float l = static_cast<float>(j + 1) / static_cast<float>(n + 1);
+    const Vec3 hand = other.tanganAktif->transform().position();
+    const Vec3 offset = other.offsetSegmenLama[static_cast<size_t>(j)];
+    const Vec3 kitePoint = hand + (target - hand - offset) / l;
+    const Vec3 toPoint = other.titikLayangan->transform().position() - ai.transform().position();
+    ai.transform().SetPosition(kitePoint - toPoint);
+}
+
 }  // namespace engine::test

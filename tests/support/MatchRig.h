@@ -26,6 +26,9 @@ public:
                                     bool pilot = false);
     // Runs frames until every kite has finished its intro or launch.
     void FinishIntros();
+    // Moves the AI kite so that a body point in the middle of its string lies
+    // on a body point of the player's string: the next string search finds them crossed.
+    void CrossStrings(game::LayanganAIMovement& ai);
 
     SceneHarness& h;
     game::KiteTuningData tuning = game::KiteTuningData::Defaults();

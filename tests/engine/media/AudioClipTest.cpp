@@ -7,29 +7,10 @@
 
 #include "engine/core/Log.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WaveHeader.h"
 
 namespace engine::test {
 namespace {
-
-// 16-bit mono at 8000 Hz with `samples` bytes of sound announced.
-std::string Wave(uint32_t samples) {
-    std::string out;
-    auto u32 = [&](uint32_t v) { out.append(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { out.append(reinterpret_cast<const char*>(&v), 2); };
-    out += "RIFF";
-    u32(36 + samples);
-    out += "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(8000);
-    u32(16000);
-    u16(2);
-    u16(16);
-    out += "data";
-    u32(samples);
-    return out;
-}
 
 TEST(AudioClipTest, ADamagedSoundIsNamedInTheLogAndStillGivesAClip) {
     struct Case {
@@ -39,10 +20,11 @@ TEST(AudioClipTest, ADamagedSoundIsNamedInTheLogAndStillGivesAClip) {
         float length;
     };
     const Case cases[] = {
-        {"whole", Wave(8000) + std::string(8000, '\0'), nullptr, 0.5f},
-        {"cut short", Wave(8000) + std::string(3000, '\0'), "cut short", 0.5f},
-        {"header cut short", Wave(8000).substr(0, 30), "ends early", 0.0f},
-        {"garbage", std::string("\x13\x99garbage that is no sound at all", 32), "not a WAVE file", 0.0f},
+        {"whole", WaveHeader(8000) + std::string(8000, '\0'), nullptr, 0.5f},
+        {"cut short", WaveHeader(8000) + std::string(3000, '\0'), "cut short", 0.5f},
+        {"header cut short", WaveHeader(8000).substr(0, 30), "ends early", 0.0f},
+        {"garbage", std::string("\x13\x99garbage that is no sound at all", 32), "not a WAVE file",
+         0.0f},
         {"empty", "", "not a WAVE file", 0.0f},
     };
     TempDir dir;

@@ -9,6 +9,7 @@
 #include "engine/media/AudioSettings.h"
 #include "tests/support/SceneHarness.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WaveHeader.h"
 
 namespace engine::test {
 namespace {
@@ -120,21 +121,7 @@ TEST_F(AudioSourceTest, WaveFilesKnowTheirLength) {
     {
         // 16-bit mono at 8000 Hz: 4000 samples are half a second.
         std::ofstream out(file, std::ios::binary);
-        auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-        auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-        out.write("RIFF", 4);
-        u32(36 + 8000);
-        out.write("WAVEfmt ", 8);
-        u32(16);
-        u16(1);
-        u16(1);
-        u32(8000);
-        u32(16000);
-        u16(2);
-        u16(16);
-        out.write("data", 4);
-        u32(8000);
-        out.write(std::string(8000, '\0').data(), 8000);
+        out << WaveHeader(8000) << std::string(8000, '\0');
     }
     auto clip = AudioClip::Load(file);
     ASSERT_NE(clip, nullptr);

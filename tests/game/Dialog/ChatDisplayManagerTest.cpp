@@ -11,6 +11,7 @@
 #include "game/Menu/SimpleMapMenu.h"
 #include "tests/support/MatchRig.h"
 #include "tests/support/SceneHarness.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace engine::test {
 namespace {
@@ -30,19 +31,17 @@ ChatMessage Line(int speaker, const std::string& name, const std::string& en, co
     return m;
 }
 
-class ChatDisplayManagerTest : public ::testing::Test {
+class ChatDisplayManagerTest : public ScreenFixture {
 protected:
     void SetUp() override {
         SimpleMapMenu::ResetConfiguration();
-        PreferenceStore::OpenInMemory();
-        Input::Get().Reset();
+        ScreenFixture::SetUp();
     }
     void TearDown() override {
-        Input::Get().Reset();
         SimpleMapMenu::ResetConfiguration();
         LayanganController::isPaused = false;
         game::LayanganAIMovement::isPausedAI = false;
-        PreferenceStore::Close();
+        ScreenFixture::TearDown();
     }
 
     // A dialogue panel switched on at the scene's start, as the map loader
@@ -79,23 +78,9 @@ protected:
         story->chatTimelines = std::move(lines);
         return {story};
     }
-    void Frame(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            Input::Get().BeginFrame();
-            h.RunFrame();
-        }
-    }
-    void Press() {
-        Input::Get().BeginFrame();
-        Input::Get().PointerPress({400.0f, 300.0f});
-        h.RunFrame();
-        Input::Get().BeginFrame();
-        Input::Get().PointerRelease({400.0f, 300.0f});
-        h.RunFrame();
-    }
+    void Press() { Tap({400.0f, 300.0f}); }
     std::string Shown() const { return chat->activeChatText->text; }
 
-    SceneHarness h;
     MatchRig rig{h};
     ChatDisplayManager* chat = nullptr;
     Object* panelObject = nullptr;

@@ -21,6 +21,7 @@
 #include "game/Menu/SimpleMapMenu.h"
 #include "game/Scenes/GameScenes.h"
 #include "tests/support/SceneHarness.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace engine::test {
 namespace {
@@ -28,22 +29,19 @@ namespace {
 using game::LayanganController;
 using game::SimpleMapMenu;
 
-class MatchDialogsTest : public ::testing::Test {
+class MatchDialogsTest : public ScreenFixture {
 protected:
     void SetUp() override {
         SimpleMapMenu::ResetConfiguration();
-        PreferenceStore::OpenInMemory();
-        Input::Get().Reset();
-        Input::Get().SetScreenSize({1280.0f, 720.0f});
+        ScreenFixture::SetUp();
         game::LanguageManager::CurrentLanguage = "EN";
     }
     void TearDown() override {
-        Input::Get().Reset();
         SimpleMapMenu::ResetConfiguration();
         LayanganController::isPaused = false;
         game::LayanganAIMovement::isPausedAI = false;
         game::LanguageManager::CurrentLanguage = "EN";
-        PreferenceStore::Close();
+        ScreenFixture::TearDown();
     }
     void Load() {
         game::RegisterGameScenes(h.world(), std::filesystem::path(LAYANGAN_SOURCE_DIR) / "content");
@@ -52,26 +50,6 @@ protected:
         kite = h.scene().FindFirst<LayanganController>();
         ASSERT_NE(kite, nullptr);
     }
-    void Frame(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            Input::Get().BeginFrame();
-            h.RunFrame();
-        }
-    }
-    void Tap(Vec2 at) {
-        Input::Get().BeginFrame();
-        Input::Get().PointerPress(at);
-        h.RunFrame();
-        Input::Get().BeginFrame();
-        Input::Get().PointerRelease(at);
-        h.RunFrame();
-    }
-    Vec2 CentreOf(const char* name) {
-        Object* o = h.scene().FindObject(name);
-        EXPECT_NE(o, nullptr) << name;
-        return o ? o->GetComponent<RectTransform>()->ScreenRect().center() : Vec2(0.0f);
-    }
-    SceneHarness h;
     LayanganController* kite = nullptr;
 };
 

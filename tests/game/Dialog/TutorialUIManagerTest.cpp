@@ -9,9 +9,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiFactory.h"
 #include "game/LayanganPlayer/Benang.h"
+#include "game/Match/MatchOutcome.h"
 #include "game/Menu/LanguageManager.h"
 #include "tests/support/MatchRig.h"
 #include "tests/support/SceneHarness.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace engine::test {
 namespace {
@@ -33,15 +35,17 @@ TutorialStep Step(const std::string& en, const std::string& id, TutorialTriggerT
 constexpr auto kNext = TutorialTriggerType::OnButtonClick;
 constexpr auto kTask = TutorialTriggerType::OnConditionMet;
 
-class TutorialUIManagerTest : public ::testing::Test {
+class TutorialUIManagerTest : public ScreenFixture {
 protected:
     void SetUp() override {
-        Input::Get().Reset();
+        ScreenFixture::SetUp();
         LanguageManager::CurrentLanguage = "EN";
+        game::MatchOutcome::Reset();
     }
     void TearDown() override {
-        Input::Get().Reset();
         LanguageManager::CurrentLanguage = "EN";
+        game::MatchOutcome::Reset();
+        ScreenFixture::TearDown();
     }
 
     // The tutorial object, switched on after the scene has loaded (as the chat
@@ -97,15 +101,8 @@ protected:
         tutorialObject->SetActive(true);
         Frame();
     }
-    void Frame(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            Input::Get().BeginFrame();
-            h.RunFrame();
-        }
-    }
     void Seconds(double s) { Frame(static_cast<int>(s * 120.0 + 0.5)); }
 
-    SceneHarness h;
     MatchRig rig{h};
     game::LayanganAIMovement* opponent = nullptr;
     Object* tutorialObject = nullptr;
@@ -284,6 +281,26 @@ TEST_F(TutorialUIManagerTest, AfterTheLastStepThePanelClosesAndTheLevelIsComplet
     tutor->NextStepAfterLanguageRefresh();
     EXPECT_TRUE(log.Contains("Tutorial selesai."));
     EXPECT_TRUE(finish->activeSelf());
+}
+
+TEST_F(TutorialUIManagerTest, ALostMatchClosesTheTutorialAndItsTasksNoLongerCount) {
+    Build({Step("Hold", "Tahan", kTask, "HoldLeft"), Step("After", "Sesudah", kNext)});
+    Seconds(0.6);  // the hold is awaited and the hand pulses on the button
+    ASSERT_TRUE(tutor->waitingForCondition);
+    ASSERT_TRUE(hand->object().activeSelf());
+    ASSERT_TRUE(game::MatchOutcome::Claim(game::MatchOutcome::Result::Defeat));  // the kite is cut
+    Frame();
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_FALSE(hand->object().activeSelf()) << "no hand over the hidden hold buttons";
+    EXPECT_FALSE(arrow->object().activeSelf());
+    tutor->PointerDownLeft();
+    Seconds(1.5);
+    EXPECT_EQ(tutor->currentStep, 0) << "the hold no longer ends the step";
+    tutor->NextStepAfterLanguageRefresh();
+    Frame();
+    EXPECT_FALSE(panel->activeSelf()) << "a language change does not bring it back";
+    EXPECT_FALSE(hand->object().activeSelf());
+    EXPECT_FALSE(finish->activeSelf());
 }
 
 TEST_F(TutorialUIManagerTest, AnEmptyTutorialCompletesTheLevelAtOnce) {

@@ -8,8 +8,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/store/PreferenceStore.h"
+#include "game/LayanganAI/AIWardrobe.h"
 #include "game/LayanganAI/LoadSkinAi.h"
 #include "game/Menu/SimpleMapMenu.h"
+#include "game/Scenes/KiteRig.h"
 #include "game/Skin/SkinCatalogue.h"
 #include "tests/support/MatchRig.h"
 
@@ -149,7 +151,9 @@ TEST_F(SpwanAiLayanganTest, ALevelWithoutATemplateIsLoggedOnceAndSpawnsNothing) 
 
 TEST_F(SpwanAiLayanganTest, EveryLevelSpawnsDressedOpponentsFromTheCatalogue) {
     PreferenceStore::OpenInMemory();
-    auto catalogue = game::SkinCatalogue::Shared(std::filesystem::path(LAYANGAN_SOURCE_DIR) / "content");
+    const std::filesystem::path content = std::filesystem::path(LAYANGAN_SOURCE_DIR) / "content";
+    auto catalogue = game::SkinCatalogue::Shared(content);
+    const game::AIWardrobe wardrobe = game::AIWardrobe::Load(content / "tuning" / "aiskins.json");
     game::KiteTuningData tuning = game::KiteTuningData::Defaults();
     for (int level = 0; level < 3; ++level) {
         SCOPED_TRACE(level);
@@ -158,9 +162,15 @@ TEST_F(SpwanAiLayanganTest, EveryLevelSpawnsDressedOpponentsFromTheCatalogue) {
         SimpleMapMenu::aiLevel = level;
         SpwanAiLayangan* s = nullptr;
         fresh.Build([&] {
+            // Each level's templates wearing that level's gear, as the match makes them.
             s = &fresh.Create("SpawnerAI").AddComponent<SpwanAiLayangan>();
-            s->aiPrefab = game::AIKiteTemplates(tuning, catalogue, false);
-            s->aiPrefabBaru = game::AIKiteTemplates(tuning, catalogue, true);
+            for (size_t i = 0; i < game::AILevels().size(); ++i) {
+                auto dressed = wardrobe.Dress(catalogue, static_cast<int>(i));
+                s->aiPrefab.push_back(
+                    game::SkinnedAIKiteTemplate(tuning, game::AILevels()[i], dressed, false));
+                s->aiPrefabBaru.push_back(
+                    game::SkinnedAIKiteTemplate(tuning, game::AILevels()[i], dressed, true));
+            }
         });
         fresh.RunFrame();
         ASSERT_EQ(s->aiList.size(), 6u);

@@ -106,21 +106,7 @@ protected:
     game::LayanganController& player() { return *rig.player.kite->GetComponent<game::LayanganController>(); }
     Benang& aiString() { return *ai->benang; }
 
-    // Moves the AI kite so that a body point of its settled string lies on a
-    // body point of the player's string.
-    void CrossStrings() {
-        Benang& own = PlayerString();
-        Benang& other = aiString();
-        const int n = other.jumlahSegmen;
-        Vec3 target = own.lineRenderer->GetPosition(2 + n / 2);
-        const int j = n / 2 - 1;  // the AI's body point to put there
-        float l = static_cast<float>(j + 1) / static_cast<float>(n + 1);
-        Vec3 hand = other.tanganAktif->transform().position();
-        Vec3 offset = other.offsetSegmenLama[static_cast<size_t>(j)];
-        Vec3 kitePoint = hand + (target - hand - offset) / l;
-        Vec3 toPoint = other.titikLayangan->transform().position() - ai->transform().position();
-        ai->transform().SetPosition(kitePoint - toPoint);
-    }
+    void CrossStrings() { rig.CrossStrings(*ai); }  // once the AI's string has settled
     bool RunUntilTangled(int frames = 600) {
         return h.RunUntil([&] { return PlayerString().isTangled; }, frames);
     }

@@ -81,16 +81,7 @@ public:
     bool Tangle() {
         LayanganController::PuaseLayangan();
         h.RunSeconds(3.0);
-        Benang& other = *ai->benang;
-        const int n = other.jumlahSegmen;
-        Vec3 target = own().lineRenderer->GetPosition(2 + n / 2);
-        const int j = n / 2 - 1;
-        float l = static_cast<float>(j + 1) / static_cast<float>(n + 1);
-        Vec3 hand = other.tanganAktif->transform().position();
-        Vec3 offset = other.offsetSegmenLama[static_cast<size_t>(j)];
-        Vec3 kitePoint = hand + (target - hand - offset) / l;
-        Vec3 toPoint = other.titikLayangan->transform().position() - ai->transform().position();
-        ai->transform().SetPosition(kitePoint - toPoint);
+        rig.CrossStrings(*ai);
         bool tangled = h.RunUntil([&] { return own().isTangled; }, 240);
         LayanganController::UnPuaseLayangan();
         return tangled;

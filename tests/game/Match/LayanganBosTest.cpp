@@ -4,6 +4,7 @@
 
 #include "engine/media/Input.h"
 #include "engine/store/PreferenceStore.h"
+#include "game/Dialog/ChatDisplayManager.h"
 #include "game/LayanganAI/LayanganAIMovement.h"
 #include "game/LayanganAI/LoadSkinAi.h"
 #include "game/LayanganPlayer/Benang.h"
@@ -21,10 +22,11 @@ using game::SimpleMapMenu;
 // The real match scene of a boss level.
 class LayanganBosTest : public ::testing::Test {
 protected:
-    void Load(int bosLevel) {
+    void Load(int bosLevel, bool withDialogue = false) {
         SimpleMapMenu::ResetConfiguration();
         SimpleMapMenu::bosLevel = bosLevel;
         SimpleMapMenu::TargetKillStory = 3;
+        SimpleMapMenu::UseDialogueStory = withDialogue;
         PreferenceStore::OpenInMemory();
         Input::Get().Reset();
         game::RegisterGameScenes(h.world(), std::filesystem::path(LAYANGAN_SOURCE_DIR) / "content");
@@ -85,6 +87,30 @@ TEST_F(LayanganBosTest, ABossCutWhileShieldedCompletesTheLevelAtTheThirdKill) {
     h.RunFrame();
     EXPECT_TRUE(panel->activeSelf());
     EXPECT_FALSE(controller);  // done: the controller removes itself
+}
+
+TEST_F(LayanganBosTest, EveryBossStartsClearOfThePlayersString) {
+    // A shielded boss's string takes 88 to 98 health a tick: a boss flying
+    // on the player's own line would cut the kite as soon as its intro ends.
+    for (int level : {1, 2, 3}) {
+        SCOPED_TRACE(level);
+        Load(level, true);
+        ASSERT_NE(boss, nullptr);
+        ASSERT_NE(player, nullptr);
+        // The boss is up in the sky by the end of the opening chat.
+        h.RunFrames(600);
+        auto* chat = h.scene().FindFirst<game::ChatDisplayManager>();
+        ASSERT_NE(chat, nullptr);
+        chat->EndAllStories();
+        bool tangled = false;
+        for (int frame = 0; frame < 480 && !tangled; ++frame) {  // the intro and 2.5 s more
+            h.RunFrame();
+            tangled = boss->benangBos->isTangled;
+        }
+        EXPECT_FALSE(tangled);
+        h.world().LoadScene(0);
+        h.RunFrames(2);
+    }
 }
 
 }  // namespace

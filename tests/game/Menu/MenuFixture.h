@@ -15,29 +15,27 @@
 #include "game/Menu/SimpleMapMenu.h"
 #include "game/Scenes/GameScenes.h"
 #include "tests/support/SceneHarness.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace engine::test {
 
-class MenuFixture : public ::testing::Test {
+class MenuFixture : public ScreenFixture {
 protected:
     void SetUp() override {
-        PreferenceStore::OpenInMemory();
+        ScreenFixture::SetUp();
         game::SimpleMapMenu::ResetConfiguration();
         game::Menu::isStoryGame = false;
         game::Menu::isCostumGame = false;
         AppControl::Reset();
-        Input::Get().Reset();
-        Input::Get().SetScreenSize({1280.0f, 720.0f});
         game::RegisterGameScenes(h.world(), std::filesystem::path(LAYANGAN_SOURCE_DIR) / "content");
     }
     void TearDown() override {
-        Input::Get().Reset();
         UrlOpener::Install(nullptr);
         AppControl::Reset();
         game::SimpleMapMenu::ResetConfiguration();
         game::Menu::isStoryGame = false;
         game::Menu::isCostumGame = false;
-        PreferenceStore::Close();
+        ScreenFixture::TearDown();
     }
     // Loads scene 0 (at the end of a frame) and runs its first frame.
     void LoadMenu() {
@@ -47,28 +45,14 @@ protected:
         menu = h.scene().FindFirst<game::Menu>();
         ASSERT_NE(menu, nullptr);
     }
-    void Frame(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            Input::Get().BeginFrame();
-            h.RunFrame();
-        }
-    }
     Object* Find(const char* name) const { return h.world().activeScene().FindObject(name); }
     Object& Panel(const std::string& name) const {
         auto it = menu->menuDict.find(name);
         EXPECT_NE(it, menu->menuDict.end()) << name;
         return *it->second.Get();
     }
-    // A press and release at the middle of a widget (found by name, or under a parent).
-    void Click(Object& widget) {
-        const Vec2 at = widget.GetComponent<RectTransform>()->ScreenRect().center();
-        Input::Get().BeginFrame();
-        Input::Get().PointerPress(at);
-        h.RunFrame();
-        Input::Get().BeginFrame();
-        Input::Get().PointerRelease(at);
-        h.RunFrame();
-    }
+    // A press and release at the middle of a widget found by name, or under a parent.
+    using ScreenFixture::Click;
     void Click(const char* name) {
         Object* o = Find(name);
         ASSERT_NE(o, nullptr) << name;
@@ -82,7 +66,6 @@ protected:
     }
     double Now() { return h.clock().frame().time; }
 
-    mutable SceneHarness h;
     game::Menu* menu = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteSet.h"
 #include "engine/ui/UiFactory.h"
+#include "tests/support/Occurrences.h"
 #include "tests/support/SceneHarness.h"
 
 namespace engine::test {
@@ -19,14 +20,6 @@ namespace {
 using game::RunningTextLoop;
 
 const std::string kSep = "  <sprite=0>  ";
-
-int Occurrences(const std::string& text, const std::string& part) {
-    int n = 0;
-    for (size_t at = text.find(part); at != std::string::npos;
-         at = text.find(part, at + part.size()))
-        ++n;
-    return n;
-}
 
 // A tips marquee on a label of its own, started by the first frame.
 class RunningTextLoopTest : public ::testing::Test {

@@ -11,18 +11,18 @@
 #include "game/Menu/SimpleMapMenu.h"
 #include "game/Scenes/GameScenes.h"
 #include "tests/support/SceneHarness.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace engine::test {
 namespace {
 
 using game::LayanganController;
 
-class MatchSceneTest : public ::testing::Test {
+class MatchSceneTest : public ScreenFixture {
 protected:
     void SetUp() override {
         game::SimpleMapMenu::ResetConfiguration();
-        Input::Get().Reset();
-        Input::Get().SetScreenSize({1280.0f, 720.0f});
+        ScreenFixture::SetUp();
         game::RegisterGameScenes(h.world(), std::filesystem::path(LAYANGAN_SOURCE_DIR) / "content");
         h.world().LoadScene(1);
         Frame();
@@ -30,22 +30,9 @@ protected:
         ASSERT_NE(kite, nullptr);
     }
     void TearDown() override {
-        Input::Get().Reset();
         game::SimpleMapMenu::ResetConfiguration();
+        ScreenFixture::TearDown();
     }
-    void Frame(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            Input::Get().BeginFrame();
-            h.RunFrame();
-        }
-    }
-    Vec2 CentreOf(const char* name) {
-        Object* o = h.scene().FindObject(name);
-        EXPECT_NE(o, nullptr) << name;
-        auto r = o->GetComponent<RectTransform>()->ScreenRect();
-        return r.center();
-    }
-    SceneHarness h;
     LayanganController* kite = nullptr;
 };
 

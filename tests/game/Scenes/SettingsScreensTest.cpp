@@ -14,20 +14,13 @@
 #include "game/Menu/RunningTextLoop.h"
 #include "game/Menu/TimerEvent.h"
 #include "tests/game/Menu/MenuFixture.h"
+#include "tests/support/Occurrences.h"
 
 namespace engine::test {
 namespace {
 
 using game::LocalClock;
 using game::LocalDateTime;
-
-int Occurrences(const std::string& text, const std::string& part) {
-    int n = 0;
-    for (size_t at = text.find(part); at != std::string::npos;
-         at = text.find(part, at + part.size()))
-        ++n;
-    return n;
-}
 
 nlohmann::json Content(const char* file) {
     std::ifstream in(std::filesystem::path(LAYANGAN_SOURCE_DIR) / "content" / "settings" / file);

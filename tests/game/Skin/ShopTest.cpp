@@ -20,6 +20,8 @@
 #include "game/Skin/SkinUnlockSystem.h"
 #include "tests/game/Menu/MenuFixture.h"
 #include "tests/support/SceneHarness.h"
+#include "tests/support/ScreenFixture.h"
+#include "tests/support/SkinRecord.h"
 
 namespace engine::test {
 namespace {
@@ -36,48 +38,33 @@ using game::SkinUnlockSystem;
 
 const std::filesystem::path kContent = std::filesystem::path(LAYANGAN_SOURCE_DIR) / "content";
 
-Sprite Named(const std::string& id) { return Sprite::FromTexture(Texture::Solid(id, 2, 2, Vec4(1.0f))); }
-
-LayanganSkin Kite(const char* id, Rarity rarity, int harga = 100, CurrencyType currency = CurrencyType::Coin) {
-    LayanganSkin s;
-    s.skinID = id;
-    s.icon = Named(id);
-    s.kelangkaan = rarity;
+template <class Skin>
+Skin Record(const char* id, Rarity rarity, int harga) {
+    Skin s = SkinRecord<Skin>(id, rarity);
     s.harga = harga;
+    return s;
+}
+
+LayanganSkin Kite(const char* id, Rarity rarity, int harga = 100,
+                  CurrencyType currency = CurrencyType::Coin) {
+    LayanganSkin s = Record<LayanganSkin>(id, rarity, harga);
     s.tipeMataUang = currency;
     return s;
 }
-
 BenangSkin String(const char* id, Rarity rarity, int harga = 100) {
-    BenangSkin s;
-    s.skinID = id;
-    s.icon = Named(id);
-    s.kelangkaan = rarity;
-    s.harga = harga;
-    return s;
+    return Record<BenangSkin>(id, rarity, harga);
 }
-
 EkorSkin Tail(const char* id, Rarity rarity, int harga = 100) {
-    EkorSkin s;
-    s.skinID = id;
-    s.icon = Named(id);
-    s.kelangkaan = rarity;
-    s.harga = harga;
-    return s;
+    return Record<EkorSkin>(id, rarity, harga);
 }
 
 // A shop on a canvas with the scene's wallet and unlock registry, its cells
 // made from the game's shop cell template, and a pointer that taps them.
-class ShopTest : public ::testing::Test {
+class ShopTest : public ScreenFixture {
 protected:
     void SetUp() override {
-        store = &PreferenceStore::OpenInMemory();
-        Input::Get().Reset();
-        Input::Get().SetScreenSize({1280.0f, 720.0f});
-    }
-    void TearDown() override {
-        Input::Get().Reset();
-        PreferenceStore::Close();
+        ScreenFixture::SetUp();
+        store = &PreferenceStore::Instance();
     }
 
     Shop& MakeShop(std::vector<LayanganSkin> kites, std::vector<BenangSkin> strings = {},
@@ -131,27 +118,11 @@ protected:
         ADD_FAILURE() << id << " is not listed";
         return *shop->container->transform().GetChild(0)->object().GetComponent<SkinItemUI>();
     }
-    void Frame(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            Input::Get().BeginFrame();
-            h.RunFrame();
-        }
-    }
-    void Tap(Component& widget) {
-        const Vec2 at = widget.GetComponent<RectTransform>()->ScreenRect().center();
-        Input::Get().BeginFrame();
-        Input::Get().PointerPress(at);
-        h.RunFrame();
-        Input::Get().BeginFrame();
-        Input::Get().PointerRelease(at);
-        h.RunFrame();
-    }
     void Press(int tab) {
-        Tap(*shop->groupButtons[static_cast<size_t>(tab)].Get());
+        Click(*shop->groupButtons[static_cast<size_t>(tab)].Get());
         Frame();
     }
 
-    SceneHarness h;
     PreferenceStore* store = nullptr;
     Shop* shop = nullptr;
     CurrencyManager* wallet = nullptr;
@@ -208,7 +179,7 @@ TEST_F(ShopTest, BuyingPaysInTheItemsCurrencyAndMakesOnlyThatCellOwned) {
         SCOPED_TRACE(c.id);
         store->SetInt("PlayerCoins", c.coins);
         store->SetInt("PlayerDiamonds", c.diamonds);
-        Tap(CellOf(c.id));
+        Click(CellOf(c.id));
         EXPECT_EQ(wallet->GetCoins(), c.coinsAfter);
         EXPECT_EQ(wallet->GetDiamonds(), c.diamondsAfter);
         EXPECT_TRUE(registry->IsSkinUnlocked(c.id));
@@ -223,7 +194,7 @@ TEST_F(ShopTest, BuyingPaysInTheItemsCurrencyAndMakesOnlyThatCellOwned) {
     // A bought cell only reports that it is owned.
     LogCapture log;
     store->SetInt("PlayerCoins", 5000);
-    Tap(CellOf("Exact"));
+    Click(CellOf("Exact"));
     EXPECT_EQ(wallet->GetCoins(), 5000);
     EXPECT_EQ(log.Count("Item ini sudah kamu miliki!"), 1);
 }
@@ -231,7 +202,7 @@ TEST_F(ShopTest, BuyingPaysInTheItemsCurrencyAndMakesOnlyThatCellOwned) {
 TEST_F(ShopTest, ARefusedPurchaseShowsTheNoticeAndTheSameCellSellsOnceTheBalanceCovers) {
     MakeShop({Kite("K1", Rarity::Rare, 500)});
     store->SetInt("PlayerCoins", 499);
-    Tap(CellOf("K1"));
+    Click(CellOf("K1"));
     EXPECT_TRUE(notice->activeSelf());
     EXPECT_EQ(wallet->GetCoins(), 499);
     EXPECT_FALSE(registry->IsSkinUnlocked("K1"));
@@ -239,7 +210,7 @@ TEST_F(ShopTest, ARefusedPurchaseShowsTheNoticeAndTheSameCellSellsOnceTheBalance
 
     notice->SetActive(false);
     wallet->AddCoins(1);
-    Tap(CellOf("K1"));
+    Click(CellOf("K1"));
     EXPECT_FALSE(notice->activeSelf());
     EXPECT_EQ(wallet->GetCoins(), 0);
     EXPECT_TRUE(registry->IsSkinUnlocked("K1"));
@@ -249,7 +220,7 @@ TEST_F(ShopTest, ABoughtStringIsListedAsOwnedAfterChangingTabs) {
     store->SetInt("PlayerCoins", 100);
     MakeShop({Kite("K1", Rarity::Common)}, {String("b1", Rarity::Common), String("b2", Rarity::Rare)});
     Press(1);
-    Tap(CellOf("b2"));
+    Click(CellOf("b2"));
     Press(0);
     EXPECT_EQ(Listed(), (std::vector<std::string>{"K1"}));
     Press(1);
@@ -263,7 +234,7 @@ TEST_F(ShopTest, NothingIsPaidWhenThePurchaseCannotBeRecorded) {
     Destroy(&registry->object());
     Frame();
     LogCapture log;
-    Tap(CellOf("K1"));
+    Click(CellOf("K1"));
     EXPECT_EQ(store->GetInt("PlayerCoins"), 1000);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "K1 is not bought"));
     EXPECT_EQ(CellOf("K1").hargaText->text, "300");
@@ -274,7 +245,7 @@ TEST_F(ShopTest, AnItemOwnedSinceItsCellWasBuiltIsNeverPaidForAndShowsOwnedAtThe
     MakeShop({Kite("K1", Rarity::Common, 300)}, {String("b1", Rarity::Common, 300), String("b2", Rarity::Rare)});
     // Won elsewhere while the shop shows it for sale: a tap turns the cell owned and pays nothing.
     registry->UnlockSkin("K1");
-    Tap(CellOf("K1"));
+    Click(CellOf("K1"));
     EXPECT_EQ(wallet->GetCoins(), 1000);
     EXPECT_EQ(CellOf("K1").hargaText->text, "Owned");
     EXPECT_FALSE(notice->activeSelf());
@@ -290,7 +261,7 @@ TEST_F(ShopTest, AnItemOwnedSinceItsCellWasBuiltIsNeverPaidForAndShowsOwnedAtThe
     EXPECT_EQ(CellOf("b1").hargaText->text, "Owned");
     EXPECT_EQ(CellOf("b2").hargaText->text, "100");
     EXPECT_EQ(shop->groupButtons[1]->GetComponent<Image>()->colour, shop->colorAktif);
-    Tap(CellOf("b1"));
+    Click(CellOf("b1"));
     EXPECT_EQ(wallet->GetCoins(), 1000);
 }
 

@@ -14,6 +14,7 @@
 #include "game/Scenes/SkinScreens.h"
 #include "game/Skin/SkinManager.h"
 #include "tests/support/SceneHarness.h"
+#include "tests/support/ScreenFixture.h"
 #include "tests/support/TempDir.h"
 
 namespace engine::test {
@@ -38,18 +39,12 @@ LayanganSkin Kite(const char* id, Rarity rarity) {
 }
 
 // A canvas holding cells made from the game's own templates, and a pointer that taps them.
-class SkinItemUITest : public ::testing::Test {
+class SkinItemUITest : public ScreenFixture {
 protected:
     void SetUp() override {
-        PreferenceStore::OpenInMemory();
-        Input::Get().Reset();
-        Input::Get().SetScreenSize({1280.0f, 720.0f});
+        ScreenFixture::SetUp();
         h.Build([&] { canvas = &UiFactory::CreateCanvas(h.scene(), "Canvas"); });
         look = game::SkinScreenLook::Load(kContent);
-    }
-    void TearDown() override {
-        Input::Get().Reset();
-        PreferenceStore::Close();
     }
     SkinItemUI& Cell(const Template& tmpl) {
         Object& o = h.scene().Instantiate(tmpl, &canvas->transform());
@@ -63,21 +58,7 @@ protected:
         Frame();
         return *cell;
     }
-    void Frame() {
-        Input::Get().BeginFrame();
-        h.RunFrame();
-    }
-    void Tap(SkinItemUI& cell) {
-        const Vec2 at = cell.GetComponent<RectTransform>()->ScreenRect().center();
-        Input::Get().BeginFrame();
-        Input::Get().PointerPress(at);
-        h.RunFrame();
-        Input::Get().BeginFrame();
-        Input::Get().PointerRelease(at);
-        h.RunFrame();
-    }
 
-    SceneHarness h;
     Canvas* canvas = nullptr;
     game::SkinScreenLook look;
 };
@@ -156,14 +137,14 @@ TEST_F(SkinItemUITest, ShopCellSetUpAgainAnswersEachTapOnce) {
     int bought = 0;
     cell.SetupShop("x", Sprite(), 10, Rarity::Common, false, CurrencyType::Coin, [&] { ++bought; });
     cell.SetupShop("x", Sprite(), 10, Rarity::Common, false, CurrencyType::Coin, [&] { ++bought; });
-    Tap(cell);
+    Click(cell);
     EXPECT_EQ(bought, 1);
 
     // Owned now: a tap only reports it, even with a callback given.
     LogCapture log;
     cell.SetupShop("x", Sprite(), 10, Rarity::Common, true, CurrencyType::Coin, [&] { ++bought; });
-    Tap(cell);
-    Tap(cell);
+    Click(cell);
+    Click(cell);
     EXPECT_EQ(bought, 1);
     EXPECT_EQ(log.Count("Item ini sudah kamu miliki!"), 2);
 }
@@ -172,7 +153,7 @@ TEST_F(SkinItemUITest, ShopCellWithoutACallbackIgnoresTheTap) {
     SkinItemUI& cell = ShopCell();
     LogCapture log;
     cell.SetupShop("x", Sprite(), 10, Rarity::Common, false, CurrencyType::Coin);
-    Tap(cell);
+    Click(cell);
     EXPECT_EQ(log.Count("Item ini sudah kamu miliki!"), 0);
 }
 
@@ -224,9 +205,9 @@ TEST_F(SkinItemUITest, EquipmentTapStoresAndSavesTheSelectionThenCallsBack) {
     kiteCell.SetupLayangan(Kite("Naga01", Rarity::Epic), nullptr);  // no callback
     benangCell.SetupBenang(benang, nullptr, [&](const BenangSkin& s) { calledWith = s.skinID; });
     ekorCell.SetupEkor(ekor, nullptr);
-    Tap(kiteCell);
-    Tap(benangCell);
-    Tap(ekorCell);
+    Click(kiteCell);
+    Click(benangCell);
+    Click(ekorCell);
     EXPECT_EQ(calledWith, "b07");
     // The cell does not reframe itself: the list rebuilds it.
     EXPECT_EQ(kiteCell.buttonImage->sprite.texture, kiteCell.spriteNonaktif.texture);
@@ -269,7 +250,7 @@ TEST_F(SkinItemUITest, GachaSetupKeepsTheTemplatesTapAndPrice) {
     cell.SetupShop("x", Sprite(), 25, Rarity::Common, false, CurrencyType::Coin, [&] { ++bought; });
     cell.SetupLayangangGacha(Kite("K1", Rarity::Mythic), true);  // no label on this template
     EXPECT_EQ(cell.hargaText->text, "25");
-    Tap(cell);
+    Click(cell);
     EXPECT_EQ(bought, 1);
 }
 

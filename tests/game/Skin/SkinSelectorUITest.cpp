@@ -30,6 +30,8 @@
 #include "game/Skin/SkinUnlockSystem.h"
 #include "tests/game/Menu/MenuFixture.h"
 #include "tests/support/SceneHarness.h"
+#include "tests/support/ScreenFixture.h"
+#include "tests/support/SkinRecord.h"
 
 namespace engine::test {
 namespace {
@@ -46,15 +48,9 @@ using game::SkinUnlockSystem;
 
 const std::filesystem::path kContent = std::filesystem::path(LAYANGAN_SOURCE_DIR) / "content";
 
-Sprite Named(const std::string& id) { return Sprite::FromTexture(Texture::Solid(id, 2, 2, Vec4(1.0f))); }
-
 LayanganSkin Kite(const char* id, Rarity rarity, float speed = 5.0f, float health = 200.0f, float regen = 10.0f) {
-    LayanganSkin s;
-    s.skinID = id;
-    s.namaSkin = std::string("Kite ") + id;
-    s.icon = Named(id);
+    LayanganSkin s = SkinRecord<LayanganSkin>(id, rarity, std::string("Kite ") + id);
     s.texture = Texture::Solid(std::string("tex-") + id, 2, 2, Vec4(1.0f));
-    s.kelangkaan = rarity;
     s.speed = speed;
     s.health = health;
     s.regeneration = regen;
@@ -63,11 +59,7 @@ LayanganSkin Kite(const char* id, Rarity rarity, float speed = 5.0f, float healt
 
 BenangSkin String(const char* id, Rarity rarity, float length = 300.0f, float sharpness = 4.0f,
                   float durability = 2.5f) {
-    BenangSkin s;
-    s.skinID = id;
-    s.namaSkin = std::string("String ") + id;
-    s.icon = Named(id);
-    s.kelangkaan = rarity;
+    BenangSkin s = SkinRecord<BenangSkin>(id, rarity, std::string("String ") + id);
     s.material = Material::Make(std::string("mat-") + id);
     s.maxLength = length;
     s.sharpness = sharpness;
@@ -76,11 +68,7 @@ BenangSkin String(const char* id, Rarity rarity, float length = 300.0f, float sh
 }
 
 EkorSkin Tail(const char* id, Rarity rarity) {
-    EkorSkin s;
-    s.skinID = id;
-    s.namaSkin = std::string("Tail ") + id;
-    s.icon = Named(id);
-    s.kelangkaan = rarity;
+    EkorSkin s = SkinRecord<EkorSkin>(id, rarity, std::string("Tail ") + id);
     s.material = Material::Make(std::string("mat-") + id);
     return s;
 }
@@ -88,16 +76,11 @@ EkorSkin Tail(const char* id, Rarity rarity) {
 // The skin menu on a canvas, wired like the equipment screen: the scene's
 // unlock registry, the game's equipment cell template, the info labels, the
 // three stat rows and a preview kite with both tails.
-class SkinSelectorUITest : public ::testing::Test {
+class SkinSelectorUITest : public ScreenFixture {
 protected:
     void SetUp() override {
-        store = &PreferenceStore::OpenInMemory();
-        Input::Get().Reset();
-        Input::Get().SetScreenSize({1280.0f, 720.0f});
-    }
-    void TearDown() override {
-        Input::Get().Reset();
-        PreferenceStore::Close();
+        ScreenFixture::SetUp();
+        store = &PreferenceStore::Instance();
     }
 
     // Owned ids go in before the registry loads; nullAt puts an empty slot in allSkins there.
@@ -178,21 +161,6 @@ protected:
     bool Framed(const SkinItemUI& cell) const {
         return cell.buttonImage->sprite.texture == cell.spriteAktif.texture;
     }
-    void Frame(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            Input::Get().BeginFrame();
-            h.RunFrame();
-        }
-    }
-    void Tap(Component& widget) {
-        const Vec2 at = widget.GetComponent<RectTransform>()->ScreenRect().center();
-        Input::Get().BeginFrame();
-        Input::Get().PointerPress(at);
-        h.RunFrame();
-        Input::Get().BeginFrame();
-        Input::Get().PointerRelease(at);
-        h.RunFrame();
-    }
     std::shared_ptr<Texture> PreviewTexture() const { return preview.body->sharedMaterial()->mainTexture; }
     std::vector<std::shared_ptr<Material>> TailMaterials() const {
         std::vector<std::shared_ptr<Material>> out;
@@ -203,7 +171,6 @@ protected:
         return out;
     }
 
-    SceneHarness h;
     PreferenceStore* store = nullptr;
     std::deque<LayanganSkin> kites;  // the records outlive the screen, as the catalogue's do
     std::deque<BenangSkin> strings;
@@ -407,7 +374,7 @@ TEST_F(SkinSelectorUITest, TappingACellStoresItAndMovesTheSelectedLookToIt) {
     menu->setLayangan();
     Frame();
     EXPECT_TRUE(Framed(CellOf("K1")));
-    Tap(CellOf("K2"));
+    Click(CellOf("K2"));
     Frame();
     EXPECT_EQ(store->GetString("SelectedSkin"), "K2");
     EXPECT_EQ(Listed(), (std::vector<std::string>{"K3", "K2", "K1"}));
