@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "app/AudioPlayer.h"
 #include "app/DriverPinning.h"
@@ -43,6 +44,7 @@ struct App::Runtime {
     SdlInput input;
     SceneRenderer renderer;
     UiRenderer ui;
+    std::vector<engine::UiRect> hidden;  // framebuffer pixels the UI covers opaquely
     AudioPlayer audio;
     FramePacer pacer;
     bool imguiContext = false;
@@ -147,11 +149,21 @@ bool App::Start() {
 void App::DrawFrame() {
     Runtime& p = *rt;
     const engine::Vec2 drawable = p.window.drawableSize();
-    p.renderer.Draw(drawable);
+    const engine::Vec2 windowSize = p.window.size();
+    // The UI is painted first: the world is not shaded under its opaque panels.
+    p.ui.Prepare(p.world->activeScene(), windowSize);
+    p.hidden.clear();
+    const engine::Vec2 scale = windowSize.x > 0.0f && windowSize.y > 0.0f ? drawable / windowSize
+                                                                        : engine::Vec2(1.0f);
+    for (const engine::UiRect& r : p.ui.opaqueAreas()) {
+        const engine::Vec2 lo = glm::ceil(r.min * scale), hi = glm::floor(r.max() * scale);
+        if (hi.x > lo.x && hi.y > lo.y) p.hidden.push_back(engine::UiRect{lo, hi - lo});
+    }
+    p.renderer.Draw(drawable, p.hidden);
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
-    p.ui.Draw(p.world->activeScene(), ImGui::GetBackgroundDrawList(), p.window.size());
+    p.ui.Draw(p.world->activeScene(), ImGui::GetBackgroundDrawList(), windowSize);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }

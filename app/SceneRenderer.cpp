@@ -41,7 +41,12 @@ void main() {
 #endif
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    // The inverse transpose up to scale (the cofactors), turned round when
+    // the model mirrors: the normal is normalised per pixel, so this is
+    // the same direction without a matrix inverse per vertex.
+    mat3 m = mat3(model);
+    mat3 cofactors = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    vNormal = cofactors * aNormal * sign(dot(m[0], cofactors[0]));
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     gl_Position = uViewProj * world;
 }
@@ -78,7 +83,10 @@ void main() {
         vec3 ambient = n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y)
                                   : mix(uAmbientEquator, uAmbientGround, -n.y);
         vec3 view = normalize(uCameraPos - vWorld);
-        float shine = diffuse > 0.0 ? pow(max(dot(n, normalize(view + toLight)), 0.0), 24.0) * 0.12 : 0.0;
+        // The 24th power by squaring: a software rasteriser pays dearly for pow().
+        float h = max(dot(n, normalize(view + toLight)), 0.0);
+        float h2 = h * h, h4 = h2 * h2, h8 = h4 * h4;
+        float shine = diffuse > 0.0 ? h8 * h8 * h8 * 0.12 : 0.0;
         colour = colour * (ambient + uLightColour * diffuse) + uLightColour * shine;
     }
     float fog = clamp((distance(vWorld, uCameraPos) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
@@ -705,7 +713,7 @@ void SceneRenderer::DrawParticles(const engine::ParticleSystem& p) {
     DrawSprites(MaterialOf(p.sharedMaterial(), true), GL_TRIANGLES);
 }
 
-void SceneRenderer::Draw(engine::Vec2 drawable) {
+void SceneRenderer::Draw(engine::Vec2 drawable, std::span<const engine::UiRect> hidden) {
     calls = 0;
     if (!ready) return;
     glViewport(0, 0, static_cast<GLsizei>(drawable.x), static_cast<GLsizei>(drawable.y));
@@ -731,6 +739,19 @@ void SceneRenderer::Draw(engine::Vec2 drawable) {
     const engine::Vec4 bg = camera->backgroundColour;
     glClearColor(bg.x, bg.y, bg.z, 1.0f);
     glClear(drawSky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!hidden.empty()) {
+        // Where opaque UI goes, the depth is the nearest there is: every
+        // mesh, the sky and the sprites fail the depth test before shading.
+        glEnable(GL_SCISSOR_TEST);
+        glClearDepth(0.0);
+        for (const engine::UiRect& h : hidden) {
+            glScissor(static_cast<GLint>(h.min.x), static_cast<GLint>(h.min.y),
+                      static_cast<GLsizei>(h.size.x), static_cast<GLsizei>(h.size.y));
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+        glClearDepth(1.0);
+        glDisable(GL_SCISSOR_TEST);
+    }
     BeginFrame(*camera);
 
     // Opaque meshes near to far so the depth test spares hidden pixels;

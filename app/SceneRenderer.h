@@ -10,6 +10,7 @@
 #include <epoxy/gl.h>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "app/GpuCache.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Math.h"
 #include "engine/media/LineRenderer.h"
 #include "engine/media/Material.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 class Camera;
@@ -37,8 +39,10 @@ public:
     // False (logged) when a shader does not build.
     bool Init();
     void Destroy();
-    // drawable: framebuffer pixels.
-    void Draw(engine::Vec2 drawable);
+    // drawable: framebuffer pixels. `hidden`: rectangles of the framebuffer
+    // (pixels from its bottom-left corner) that are painted over opaquely
+    // afterwards; nothing is shaded there.
+    void Draw(engine::Vec2 drawable, std::span<const engine::UiRect> hidden = {});
     int drawCalls() const { return calls; }
 
 private:

@@ -48,6 +48,8 @@ struct UiRenderer::Impl {
     };
     std::unordered_map<const engine::Texture*, OwnTexture> own;
     engine::UiDrawList list;
+    std::vector<engine::UiRect> opaque;  // window pixels, y up
+    bool prepared = false;               // list holds this frame's paint
     float height = 0.0f;
     bool warnedSize = false;
 
@@ -102,6 +104,49 @@ struct UiRenderer::Impl {
                 ++it;
             }
         }
+    }
+
+    // The parts of plain, fully opaque, upright panels that no rounded
+    // corner, edge blending or clip can leave see-through, on whole pixels
+    // a pixel inside the panel's edge.
+    void FindOpaqueAreas(engine::Vec2 windowSize) {
+        opaque.clear();
+        engine::Vec2 clipLo(0.0f), clipHi = windowSize;
+        for (const engine::UiDrawCmd& cmd : list.commands) {
+            if (const auto* c = std::get_if<engine::UiClipCmd>(&cmd)) {
+                clipLo = glm::max(c->rect.min, engine::Vec2(0.0f));
+                clipHi = glm::min(c->rect.max(), windowSize);
+                continue;
+            }
+            if (const auto* q = std::get_if<engine::UiQuadCmd>(&cmd)) {
+                // Corners bottom-left, bottom-right, top-right, top-left.
+                const auto& c = q->corners;
+                const bool upright = c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x &&
+                                     c[1].x == c[2].x && c[2].x > c[0].x && c[2].y > c[0].y;
+                if (q->texture || q->colour.w < 0.999f || !upright) continue;
+                Keep(c[0] + 1.0f, c[2] - 1.0f, clipLo, clipHi);
+                continue;
+            }
+            const auto* r = std::get_if<engine::UiRoundedRectCmd>(&cmd);
+            if (!r || r->texture || r->fill.w < 0.999f || !r->transform.axisAligned() ||
+                r->covered.size.x > 0.0f || r->covered.size.y > 0.0f) {
+                continue;
+            }
+            // The corners of this rectangle lie on the rounded corners' arcs.
+            constexpr float kArcInset = 0.2929f;  // 1 - 1/sqrt(2)
+            const float radius = std::min(std::max(0.0f, r->radius),
+                                          0.5f * std::min(r->local.size.x, r->local.size.y));
+            const float inset = radius * kArcInset * glm::length(r->transform.axisX) + 1.0f;
+            Keep(r->transform.Apply(r->local.min) + inset, r->transform.Apply(r->local.max()) - inset,
+                 clipLo, clipHi);
+        }
+    }
+
+    void Keep(engine::Vec2 lo, engine::Vec2 hi, engine::Vec2 clipLo, engine::Vec2 clipHi) {
+        constexpr float kSmallest = 16.0f;  // pixels: smaller areas are not worth it
+        const engine::Vec2 a = glm::ceil(glm::max(lo, clipLo)), b = glm::floor(glm::min(hi, clipHi));
+        if (b.x - a.x < kSmallest || b.y - a.y < kSmallest) return;
+        opaque.push_back(engine::UiRect{a, b - a});
     }
 
     void Quad(ImDrawList* dl, const engine::UiQuadCmd& q) {
@@ -217,6 +262,14 @@ void UiRenderer::SetTextureSource(TextureSource source) { impl->source = std::mo
 
 const engine::UiDrawList& UiRenderer::lastDrawList() const { return impl->list; }
 
+const std::vector<engine::UiRect>& UiRenderer::opaqueAreas() const { return impl->opaque; }
+
+void UiRenderer::Prepare(engine::Scene& scene, engine::Vec2 windowSize) {
+    engine::UiPainter::Paint(scene, impl->list);
+    impl->FindOpaqueAreas(windowSize);
+    impl->prepared = true;
+}
+
 bool UiRenderer::Init(const std::filesystem::path& contentDir) {
     engine::UiFont& measure = engine::UiFont::Get();
     std::error_code ec;
@@ -274,7 +327,8 @@ void UiRenderer::Draw(engine::Scene& scene, ImDrawList* dl, engine::Vec2 windowS
         engine::Log::Warning("The UI is laid out for {}x{} but drawn into {}x{}: feed Input the window size",
                              inputSize.x, inputSize.y, windowSize.x, windowSize.y);
     }
-    engine::UiPainter::Paint(scene, impl->list);
+    if (!impl->prepared) Prepare(scene, windowSize);
+    impl->prepared = false;
     impl->height = windowSize.y;
     dl->PushClipRect(ImVec2(0.0f, 0.0f), ImVec2(windowSize.x, windowSize.y), false);
     bool clipPushed = false;

@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/ui/UiRect.h"
 
 struct ImDrawList;
 
@@ -35,7 +37,16 @@ public:
     // Loads fonts into the current ImGui context. False (with a log line) when
     // no font could be loaded; drawing then uses ImGui's built-in font.
     bool Init(const std::filesystem::path& contentDir);
-    // windowSize in pixels.
+    // Paints the scene's canvases ahead of drawing them, so the front end can
+    // learn which parts of the window the UI will cover opaquely before it
+    // draws the world under them. windowSize in pixels.
+    void Prepare(engine::Scene& scene, engine::Vec2 windowSize);
+    // Rectangles of the window, in pixels from its bottom-left corner, that
+    // the prepared UI paints over with fully opaque colour: whatever is drawn
+    // there before the UI cannot be seen.
+    const std::vector<engine::UiRect>& opaqueAreas() const;
+    // windowSize in pixels. Draws what Prepare painted for this frame, or
+    // paints the scene first when it was not prepared.
     void Draw(engine::Scene& scene, ImDrawList* drawList, engine::Vec2 windowSize);
     // Lets the front end's GPU cache own UI textures too. Without it the
     // renderer keeps its own copies (it never writes Texture::gpuHandle).
