@@ -44,7 +44,7 @@ std::string Format(std::string_view pattern, const Args&... args) {
 }
 
 // One value with a format string of its own ("F1", "0.0", "N0", "D2", "").
-std::string FormatNumber(double value, std::string_view spec);
+std::string FormatNumber(double value, std::string_view numberFormat);
 // Floats in their shortest round-trip form ("2.5", "10", "-0.125").
 std::string FormatGeneral(float value);
 
