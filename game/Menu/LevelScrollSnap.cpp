@@ -11,6 +11,7 @@
 #include "engine/ui/tween/Tweens.h"
 #include "game/Menu/LevelItemButton.h"
 #include "game/Menu/Menu.h"
+#include "game/Menu/SceneLoadBehindPanel.h"
 #include "game/Menu/SimpleMapMenu.h"
 #include "game/Menu/SimplePanelSlider.h"
 
@@ -210,9 +211,7 @@ engine::Routine LevelScrollSnap::LoadLevelAsync(int sceneIndex) {
 
     load = world().LoadSceneAsync(sceneIndex);
     if (load->failed) {
-        // The world has said why; give the menu back unless another load is under way.
-        if (!world().IsLoadPending()) {
-            if (engine::Object* panel = loadingScreen.Get()) panel->SetActive(false);
+        if (TakeDownAfterFailedLoad(world(), loadingScreen.Get())) {
             if (engine::EventSystem* e = events.Get()) e->SetEnabled(true);
         }
         loading = false;

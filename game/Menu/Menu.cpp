@@ -9,6 +9,7 @@
 #include "engine/services/UrlOpener.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/UiActions.h"
+#include "game/Menu/SceneLoadBehindPanel.h"
 
 namespace game {
 
@@ -103,11 +104,7 @@ void Menu::LoadGame(int index) {
 engine::Routine Menu::LoadGameAsync(int indeks) {
     load = world().LoadSceneAsync(indeks);
     if (load->failed) {
-        // Already logged by the world. Give the menu back to the player,
-        // unless another load keeps the loading panel up.
-        if (engine::Object* panel = panelLoading.Get(); panel && !world().IsLoadPending()) {
-            panel->SetActive(false);
-        }
+        TakeDownAfterFailedLoad(world(), panelLoading.Get());
         co_return;
     }
     load->allowSceneActivation = false;

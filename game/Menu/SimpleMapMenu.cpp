@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/UiActions.h"
 #include "game/Menu/Menu.h"
+#include "game/Menu/SceneLoadBehindPanel.h"
 
 namespace game {
 
@@ -167,17 +168,11 @@ engine::Routine SimpleMapMenu::LoadSceneAsyncCoroutine(int sceneBuildIndex) {
     if (engine::Object* panel = loadingScreenPanel.Get()) panel->SetActive(true);
     load = world().LoadSceneAsync(sceneBuildIndex);
     if (load->failed) {
-        // Already logged by the world; give the screen back unless another load is under way.
-        if (engine::Object* panel = loadingScreenPanel.Get(); panel && !world().IsLoadPending()) {
-            panel->SetActive(false);
-        }
+        TakeDownAfterFailedLoad(world(), loadingScreenPanel.Get());
         co_return;
     }
     if (engine::Button* play = playButton.Get()) play->interactable = false;
-    load->allowSceneActivation = false;
-    co_await engine::WaitSeconds{kMinimumLoadSeconds};
-    while (load->progress < 0.9f) co_await engine::WaitFrame{};
-    load->allowSceneActivation = true;
+    co_await ActivateWhenReady(load, kMinimumLoadSeconds);
 }
 
 void SimpleMapMenu::RegisterActions() {

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/TextFormat.h"
 #include "engine/ui/UiActions.h"
+#include "game/Menu/SceneLoadBehindPanel.h"
 #include "game/Menu/SimpleMapMenu.h"
 
 namespace game {
@@ -69,16 +70,10 @@ engine::Routine StoryModeMenu::LoadSceneAsyncCoroutine(int sceneBuildIndex) {
     if (engine::Object* panel = loadingScreenPanel.Get()) panel->SetActive(true);
     load = world().LoadSceneAsync(sceneBuildIndex);
     if (load->failed) {
-        // The world has said why; give the screen back unless another load is under way.
-        if (engine::Object* panel = loadingScreenPanel.Get(); panel && !world().IsLoadPending()) {
-            panel->SetActive(false);
-        }
+        TakeDownAfterFailedLoad(world(), loadingScreenPanel.Get());
         co_return;
     }
-    load->allowSceneActivation = false;
-    co_await engine::WaitSeconds{kMinimumLoadSeconds};
-    while (load->progress < 0.9f) co_await engine::WaitFrame{};
-    load->allowSceneActivation = true;
+    co_await ActivateWhenReady(load, kMinimumLoadSeconds);
 }
 
 void StoryModeMenu::RegisterActions() {
