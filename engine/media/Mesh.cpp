@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <tuple>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 
 namespace engine {
 namespace {
@@ -297,11 +296,9 @@ std::shared_ptr<Mesh> Fallback(std::string_view source, const std::string& why) 
 }  // namespace
 
 std::shared_ptr<Mesh> Mesh::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return Fallback(file.string(), "cannot open the file");
-    std::stringstream text;
-    text << in.rdbuf();
-    auto m = Parse(text.str(), file.string());
+    const std::optional<std::string> text = ReadTextFile(file);
+    if (!text) return Fallback(file.string(), "cannot open the file");
+    auto m = Parse(*text, file.string());
     if (m->name != "missing") m->name = file.stem().string();
     return m;
 }

@@ -1,12 +1,11 @@
 #include "game/Dialog/TutorialSequence.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 #include "engine/ui/Utf8.h"
 #include "game/Dialog/TutorialPictures.h"
 
@@ -98,14 +97,12 @@ std::shared_ptr<const TutorialSequence> Fallback() {
 }  // namespace
 
 std::shared_ptr<const TutorialSequence> TutorialSequence::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
+    const std::optional<std::string> text = engine::ReadTextFile(file);
+    if (!text) {
         engine::Log::Error("Tutorial '{}' could not be read; a single short step stands in", file.string());
         return Fallback();
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    json root = json::parse(buffer.str(), nullptr, false);
+    json root = json::parse(*text, nullptr, false);
     if (root.is_discarded() || !root.is_object() || !root.contains("steps") || !root["steps"].is_array()) {
         engine::Log::Error("Tutorial '{}': 'steps' must be a list; a single short step stands in", file.string());
         return Fallback();

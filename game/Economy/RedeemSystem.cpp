@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <vector>
 
 #include <fmt/format.h>
@@ -10,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/UiActions.h"
 
@@ -127,12 +127,12 @@ bool UsableEntry(const std::string& entry, const char*& why) {
 
 RedeemCodes RedeemCodes::Load(const std::filesystem::path& file) {
     RedeemCodes codes;
-    std::ifstream in(file);
-    if (!in) {
+    const std::optional<std::string> text = engine::ReadTextFile(file);
+    if (!text) {
         engine::Log::Error("Redeem: {} cannot be read; no code can be redeemed", file.string());
         return codes;
     }
-    const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
     if (j.is_discarded() || !j.is_object() || !j.contains("validCodes") ||
         !j["validCodes"].is_array()) {
         engine::Log::Error("Redeem: {} has no \"validCodes\" list; no code can be redeemed",

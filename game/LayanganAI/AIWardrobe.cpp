@@ -1,11 +1,10 @@
 #include "game/LayanganAI/AIWardrobe.h"
 
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 
 namespace game {
 
@@ -45,17 +44,15 @@ AIWardrobe AIWardrobe::Parse(const std::string& text, const std::string& source)
 }
 
 AIWardrobe AIWardrobe::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
+    const std::optional<std::string> text = engine::ReadTextFile(file);
+    if (!text) {
         engine::Log::Error("AI skins '{}' could not be read; every AI level wears every skin",
                            file.string());
         AIWardrobe w;
         w.source = file.string();
         return w;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return Parse(buffer.str(), file.string());
+    return Parse(*text, file.string());
 }
 
 namespace {

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 #include "engine/core/TextFormat.h"
 #include "engine/media/Animator.h"
 #include "engine/media/AnimatorController.h"
@@ -178,15 +177,13 @@ GachaContent GachaContent::Parse(const std::string& text, const std::string& sou
 
 GachaContent GachaContent::Load(const std::filesystem::path& contentDir) {
     const std::filesystem::path file = contentDir / "gacha" / "gacha.json";
-    std::ifstream in(file);
-    if (!in) {
+    const std::optional<std::string> text = engine::ReadTextFile(file);
+    if (!text) {
         engine::Log::Error("Gacha: {} cannot be read; the built-in prices and odds are used",
                            file.string());
         return {};
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    return Parse(*text, file.string());
 }
 
 void GachaContent::ApplyTo(GachaLayangan& gacha) const {

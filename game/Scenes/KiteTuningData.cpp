@@ -1,10 +1,9 @@
 #include "game/Scenes/KiteTuningData.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 
 namespace game {
 
@@ -111,15 +110,13 @@ KiteTuningData KiteTuningData::Parse(const std::string& text, const std::string&
 }
 
 KiteTuningData KiteTuningData::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
+    const std::optional<std::string> text = engine::ReadTextFile(file);
+    if (!text) {
         engine::Log::Error("Kite tuning '{}' could not be read; using the built-in tuning",
                            file.string());
         return Defaults();
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return Parse(buffer.str(), file.string());
+    return Parse(*text, file.string());
 }
 
 }  // namespace game

@@ -1,10 +1,9 @@
 #include "game/Scenes/MatchRules.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 #include "engine/media/Collider.h"
 #include "engine/media/Mesh.h"
 #include "engine/media/MeshRenderer.h"
@@ -31,15 +30,13 @@ using engine::Vec4;
 
 MatchQuotes MatchQuotes::Load(const std::filesystem::path& file) {
     MatchQuotes q;
-    std::ifstream in(file);
-    if (!in) {
+    const std::optional<std::string> text = engine::ReadTextFile(file);
+    if (!text) {
         engine::Log::Error("Match quotes '{}' could not be read; the panels keep their own text",
                            file.string());
         return q;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    nlohmann::json root = nlohmann::json::parse(buffer.str(), nullptr, false);
+    nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
     auto read = [&](const char* key, std::vector<std::string>& out) {
         if (root.is_discarded() || !root.is_object() || !root.contains(key) || !root[key].is_array()) {
             engine::Log::Error("Match quotes '{}': '{}' must be a list of texts", file.string(), key);

@@ -1,8 +1,8 @@
 #include "game/Scenes/MenuWidgets.h"
 
-#include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
 
@@ -35,13 +35,13 @@ void Bind(engine::Button& button, engine::Component& target, const char* action,
 
 std::optional<nlohmann::json> ReadJsonObject(const std::filesystem::path& file,
                                              const char* screen) {
-    std::ifstream in(file);
-    if (!in) {
+    const std::optional<std::string> text = engine::ReadTextFile(file);
+    if (!text) {
         engine::Log::Warning("{}: {} cannot be read; built-in values are used", screen,
                              file.string());
         return std::nullopt;
     }
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
         engine::Log::Error("{}: {} is not a JSON object; built-in values are used", screen,
                            file.string());

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 #include "engine/core/TextFormat.h"
 #include "engine/media/Camera.h"
 #include "engine/media/Collider.h"
@@ -498,14 +497,12 @@ SkinScreenLook SkinScreenLook::Parse(const std::string& text, const std::string&
 
 SkinScreenLook SkinScreenLook::Load(const std::filesystem::path& contentDir) {
     const std::filesystem::path file = contentDir / "skins" / "skinscreens.json";
-    std::ifstream in(file);
-    if (!in) {
+    const std::optional<std::string> text = engine::ReadTextFile(file);
+    if (!text) {
         engine::Log::Error("Skin screens: {} cannot be read; the built-in look is used", file.string());
         return BuiltInLook();
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    return Parse(*text, file.string());
 }
 
 // --- The cell ------------------------------------------------------------------

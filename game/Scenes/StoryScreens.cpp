@@ -1,14 +1,13 @@
 #include "game/Scenes/StoryScreens.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/TextFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -212,14 +211,12 @@ StoryContent StoryContent::Load(const std::filesystem::path& file, const Limits&
         c.levels = {FallbackLevel()};
         return c;
     };
-    std::ifstream in(file);
-    if (!in) {
+    const std::optional<std::string> text = engine::ReadTextFile(file);
+    if (!text) {
         engine::Log::Error("Story: {} cannot be read; a single built-in level is offered", file.string());
         return fallback();
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    const json root = json::parse(buffer.str(), nullptr, false);
+    const json root = json::parse(*text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         engine::Log::Error("Story: {} is not a JSON object; a single built-in level is offered", file.string());
         return fallback();

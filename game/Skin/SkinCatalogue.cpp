@@ -1,12 +1,11 @@
 #include "game/Skin/SkinCatalogue.h"
 
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 #include "game/Skin/SkinArt.h"
 
 namespace game {
@@ -232,15 +231,13 @@ std::vector<Record> ParseRecords(const std::string& text, const std::string& sou
 }
 
 std::string ReadFile(const std::filesystem::path& file, bool& ok) {
-    std::ifstream in(file);
-    ok = static_cast<bool>(in);
+    std::optional<std::string> text = engine::ReadTextFile(file);
+    ok = text.has_value();
     if (!ok) {
         engine::Log::Error("Skin file '{}' could not be read; none of its skins load", file.string());
         return {};
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
+    return std::move(*text);
 }
 
 std::shared_ptr<engine::Material> LineMaterial(const std::string& name, engine::Vec4 colour) {

@@ -1,13 +1,12 @@
 #include "game/Dialog/Story/ChatStoryData.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 #include "engine/ui/Utf8.h"
 #include "game/Dialog/Story/CharacterPortrait.h"
 #include "game/Skin/SkinArt.h"
@@ -27,14 +26,12 @@ struct CastMember {
 };
 
 std::optional<json> ReadJson(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
+    const std::optional<std::string> text = engine::ReadTextFile(file);
+    if (!text) {
         engine::Log::Error("Dialogue file '{}' could not be read", file.string());
         return std::nullopt;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    json root = json::parse(buffer.str(), nullptr, false);
+    json root = json::parse(*text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         engine::Log::Error("Dialogue file '{}' is not a JSON object", file.string());
         return std::nullopt;
